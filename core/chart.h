@@ -1,0 +1,57 @@
+#pragma once
+
+// The CO2 chart: cell texts over a pH x KH grid and the look of each cell.
+
+#include <QString>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+struct ChartRange {
+    long double start = 0;
+    long double end = 0;
+    long double step = 0;
+};
+
+// Grids larger than this are refused instead of exhausting memory.
+inline constexpr long long MaxChartCells = 1'000'000;
+
+// Texts of a columns x rows grid; column 0 and row 0 are the headers. An empty text is a cell
+// the build did not write.
+class ChartTable {
+public:
+    ChartTable() = default;
+    ChartTable(int columns, int rows);
+
+    int columns() const { return m_columns; }
+    int rows() const { return m_rows; }
+    const QString &cell(int column, int row) const { return m_cells[index(column, row)]; }
+    void setCell(int column, int row, QString text) { m_cells[index(column, row)] = std::move(text); }
+
+private:
+    std::size_t index(int column, int row) const
+    {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) +
+               static_cast<std::size_t>(column);
+    }
+    int m_columns = 0;
+    int m_rows = 0;
+    std::vector<QString> m_cells;
+};
+
+// Builds the whole table for pH across (columns) and KH down (rows), cell texts in
+// FormatGeneral with `decimalSeparator`. Throws Failure for a zero step (the division
+// messages), a step that would never end the loops, or a grid above MaxChartCells.
+ChartTable BuildChartTable(const ChartRange &pH, const ChartRange &kh,
+                           const QString &decimalSeparator);
+
+// How one cell is painted.
+struct ChartCellLook {
+    enum Brush { ButtonFace, Low, Good, High };
+    Brush brush = ButtonFace;
+    bool bold = false;
+};
+// Header cells (column 0 or row 0): bold on the button face. Body cells: the band of
+// ParseFloatOrZero(text) against the good range: High regular, Good bold, Low regular.
+ChartCellLook ChartCellStyle(int column, int row, const QString &text, long double co2Min,
+                             long double co2Max);

@@ -1,0 +1,33 @@
+#pragma once
+
+// Water chemistry of the CO2 calculator: pure functions of pH, KH (degrees) and CO2 (ppm).
+
+#include <QString>
+
+// CO2 (ppm) = 3 * KH * 10^(7 - pH).
+long double CO2Level(long double pH, long double khDegrees);
+// pH = 7 - log10(CO2 / (3 * KH)); defined for co2 > 0 and kh > 0 only (callers check).
+long double TargetPH(long double co2, long double khDegrees);
+
+// Trunc(dKH / 0.056): 4.0 gives 71.
+long double KHDegreesToPpm(long double khDegrees);
+// RoundDecimals(ppm * 0.056, 1): 71 gives 4.0.
+long double KHPpmToDegrees(long double khPpm);
+
+// The band a CO2 level falls in. Constructed from the level and the good range, then used as
+// its value: `CO2Band(co2, min, max) == CO2Band::Good`, `switch (CO2Band(...))`.
+class CO2Band {
+public:
+    enum Value { Low, Good, High };
+    constexpr CO2Band(long double co2, long double min, long double max)
+        : m_value(co2 > max ? High : (co2 >= min ? Good : Low)) {}
+    constexpr operator Value() const { return m_value; }
+
+private:
+    Value m_value;
+};
+
+// FormatGeneral(RoundDecimals(co2, 0)) + " ppm   HIGH" / " ppm   Good" / " ppm   LOW".
+QString CO2ResultText(long double co2, CO2Band band);
+// FormatGeneral(RoundDecimals(pH, 1)).
+QString TargetPHText(long double pH);

@@ -1,0 +1,46 @@
+#pragma once
+
+// An INI document that keeps every line it does not own exactly as it came in.
+// Section and key look-ups ignore letter case; the first of two equal keys answers.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class IniDocument {
+public:
+    IniDocument() = default;
+    // Parses any bytes: CR LF or LF line ends, an optional UTF-8 byte-order mark, blank and
+    // comment lines, lines without "=", blanks around keys and values.
+    static IniDocument fromBytes(const QByteArray &bytes);
+    // A missing or unreadable file gives an empty document.
+    static IniDocument load(const QString &path);
+
+    QStringList sections() const;
+    bool hasSection(const QString &section) const;
+    // The keys of a section in file order (first occurrence of each).
+    QStringList keys(const QString &section) const;
+    // The value of a key, or `fallback` when the section or key is missing.
+    QString value(const QString &section, const QString &key, const QString &fallback = {}) const;
+    // Writes in place: an existing key keeps its position, a new key goes to the end of its
+    // section, a new section to the end of the document.
+    void setValue(const QString &section, const QString &key, const QString &value);
+
+    QByteArray toBytes() const;
+    // Whole text to a temporary file, then an atomic rename. A refused write throws
+    // Failure("Unable to write to <full path>") and leaves the old file as it was.
+    void save(const QString &path) const;
+
+private:
+    struct Line {
+        QByteArray raw;     // the line as read, without its end
+        QByteArray ending;  // "\r\n", "\n" or empty for a last line without one
+        enum Kind { Other, Section, Entry } kind = Other;
+        QString name;       // section name or key, trimmed
+        QString value;      // entry value, trimmed
+    };
+    std::vector<Line> m_lines;
+    bool m_bom = false;
+    QByteArray m_newline = "\r\n"; // used for lines this document adds
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+// The preferences kept in the settings file: read with defaults, written back in place.
+
+#include "data/ini.h"
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+
+inline constexpr const char *SettingsFileName = "mossgrove.ini";
+
+// Colours are 0x00BBGGRR (red in the low byte).
+struct TSettings {
+    double phstart = 6;
+    double phend = 8;
+    double phstep = 0.2;
+    double khstart = 0.5;
+    double khend = 14;
+    double khstep = 0.5;
+    double co2min = 10;
+    double co2max = 25;
+    std::uint32_t colorlow = 0xFF8000;
+    std::uint32_t colorgood = 0x008000;
+    std::uint32_t colorhigh = 0x0000FF;
+    std::int32_t solution = 500;
+    std::int32_t defgal = 50;
+    std::int32_t deflit = 189;
+};
+
+// Every co2 and nutrient key in table order; missing, empty or unreadable values give defaults.
+TSettings ReadSettings(const IniDocument &ini, const QLocale &locale = QLocale());
+// Writes every co2 and nutrient key in table order, in place. Floats through FormatGeneral with
+// the locale's separator, colours as decimal integers, the three integers as Trunc.
+void WriteSettings(IniDocument &ini, const TSettings &settings, const QLocale &locale = QLocale());
+
+// "<directory>/mossgrove.ini"
+QString SettingsPath(const QString &directory);

@@ -1,0 +1,160 @@
+#pragma once
+
+// The main window: every control of the six pages, the start-up and shut-down sequences and
+// the handlers that tie the fields to the calculation core. Each page's layout and handlers
+// live in that page's own source file (PageNutrient.cpp, PageCO2.cpp, PageChart.cpp,
+// PagePrefs.cpp, PageAbout.cpp, PageLinks.cpp); this file holds the frame.
+
+#include "core/nutrient.h"
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QTabWidget;
+class QColorDialog;
+class QCloseEvent;
+class QPainter;
+class QRect;
+class TNumEdit;
+class TResultEdit;
+class TColorButton;
+class TChartView;
+class TLinkLabel;
+class TRaisedLabel;
+class DebugLog;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // `appDir` is the directory the settings file and the debug log live in; by default the
+    // directory of the executable.
+    explicit TForm1(const QString &appDir = QString(), QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Directory of the program, ending in a separator.
+    QString AppPath;
+    // The nutrient table in drop-down order.
+    std::vector<TNutrient> Nutrients;
+
+    // Frame
+    QTabWidget *OvcNotebook1 = nullptr;
+    QWidget *Page3 = nullptr; // 0 "Nutrient Calculator"
+    QWidget *Page2 = nullptr; // 1 "CO2 Calculator"
+    QWidget *Page1 = nullptr; // 2 "CO2 Chart"
+    QWidget *Page4 = nullptr; // 3 "Preferences"
+    QWidget *Page7 = nullptr; // 4 "About"
+    QWidget *Page5 = nullptr; // 5 "Favorite Links"
+
+    // Page 0: nutrient calculator
+    QComboBox *cboElement = nullptr;
+    TNumEdit *edtGrams = nullptr;
+    TNumEdit *edtTeaspoons = nullptr;
+    TNumEdit *edtTablespoons = nullptr;
+    QRadioButton *rdoSolution = nullptr;
+    QRadioButton *rdoDirect = nullptr;
+    TNumEdit *edtSolution = nullptr;
+    TNumEdit *edtGallons = nullptr;
+    TNumEdit *edtLiters = nullptr;
+    TResultEdit *edtPPM = nullptr;
+    TResultEdit *edtTarget = nullptr;
+    QLabel *lblSolution = nullptr;
+    QLabel *lblDry = nullptr;
+    QLabel *lblWarning = nullptr;
+    QLabel *lblTooMuch = nullptr;
+
+    // Page 1: CO2 calculator
+    TNumEdit *edtPH1 = nullptr;
+    TNumEdit *edtKHd1 = nullptr;
+    TNumEdit *edtKHp1 = nullptr;
+    TResultEdit *edtCO21 = nullptr;
+    TNumEdit *edtCO22 = nullptr;
+    TNumEdit *edtKHd2 = nullptr;
+    TNumEdit *edtKHp2 = nullptr;
+    TResultEdit *edtPh2 = nullptr;
+
+    // Page 2: CO2 chart
+    TChartView *StringGrid1 = nullptr;
+
+    // Page 3: preferences
+    TNumEdit *edtPhStart = nullptr;
+    TNumEdit *edtPhEnd = nullptr;
+    TNumEdit *edtPhStep = nullptr;
+    TNumEdit *edtKHStart = nullptr;
+    TNumEdit *edtKHEnd = nullptr;
+    TNumEdit *edtKHStep = nullptr;
+    TNumEdit *edtCO2Min = nullptr;
+    TNumEdit *edtCO2Max = nullptr;
+    TColorButton *btnColorLow = nullptr;
+    TColorButton *btnColorGood = nullptr;
+    TColorButton *btnColorHigh = nullptr;
+    TNumEdit *edtDefaultSolution = nullptr;
+    TNumEdit *edtDefGal = nullptr;
+    TNumEdit *edtDefLit = nullptr;
+    QColorDialog *ColorDialog1 = nullptr;
+
+    // Page 4: about; page 5: links
+    TRaisedLabel *EsLabel1 = nullptr;
+    QLabel *Image1 = nullptr;
+    TLinkLabel *RzURLLabel1 = nullptr;
+    QLabel *lblCredits = nullptr;
+    TRaisedLabel *EsLabel2 = nullptr;
+    std::vector<TLinkLabel *> linkLabels; // RzURLLabel2 .. RzURLLabel9
+
+    // Window operations
+    void FormCreate();
+    void FormClose();
+    void WriteDebugLog(const QString &message);
+    void CalcCO2();
+    void CalcTargetPH();
+    void CalcNutrient();
+    void BuildChart();
+    void OvcNotebook1TabClick(int index);
+
+    // Page 0 handlers
+    void cboElementChange();
+    void edtGramsChange();
+    void edtTeaspoonsChange();
+    void edtTablespoonsChange();
+    void rdoDirectClick();
+    void edtSolutionChange();
+    void edtGallonsChange();
+    void edtLitersChange();
+
+    // Page 1 handlers
+    void edtpH1Change();
+    void edtKHd1Change();
+    void edtKHp1Change();
+    void edtCO22Change();
+    void edtKHd2Change();
+    void edtKHp2Change();
+
+    // Page 2: paints one cell of the chart.
+    void StringGrid1DrawCell(QPainter &painter, int column, int row, const QRect &rect);
+
+    // Page 3 handlers
+    void btnColorLowClick();
+    void btnColorGoodClick();
+    void btnColorHighClick();
+    void edtDefGalChange();
+    void edtDefLitChange();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Page builders, in page order; each in its page's source file.
+    void BuildNutrientPage();
+    void BuildCO2Page();
+    void BuildChartPage();
+    void BuildPreferencesPage();
+    void BuildAboutPage();
+    void BuildLinksPage();
+    void chooseColorFor(TColorButton *button);
+};
+
+extern TForm1 *Form1;
