@@ -1,0 +1,46 @@
+#pragma once
+
+// The small pieces of platform behaviour the window needs, each behind one replaceable
+// function so tests can observe them: the failure report, the beep and the colour chooser.
+// Also the guard every handler entered from Qt runs inside.
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace Platform {
+
+// Shows a failure: modal error box, caption the application title, OK button.
+using FailureReporter = std::function<void(const QString &message)>;
+void SetFailureReporter(FailureReporter reporter); // empty restores the message box
+void ReportFailure(const QString &message);        // the message as shown (period rule applied)
+
+using Beeper = std::function<void()>;
+void SetBeeper(Beeper beeper); // empty restores QApplication::beep
+void Beep();
+
+// Runs the colour dialog starting on `initial`; nullopt when the user cancels.
+using ColorChooser = std::function<std::optional<QColor>(QWidget *parent, const QColor &initial)>;
+void SetColorChooser(ColorChooser chooser); // empty restores the real dialog
+std::optional<QColor> ChooseColor(QWidget *parent, const QColor &initial);
+
+// The message as the user sees it: a period appended when its last character has a higher
+// code than ".".
+QString WithPeriod(const QString &message);
+
+// Runs a handler entered from Qt (slot, event). A Failure or any other exception ends it and is
+// reported once; nothing escapes into Qt.
+void Guarded(const std::function<void()> &handler);
+
+// Colour values are 0x00BBGGRR wherever they are stored or compared.
+QColor ToQColor(quint32 colorValue);
+quint32 FromQColor(const QColor &color);
+
+// Maps the classic font families to installed ones of the same metrics (Liberation) or the
+// closest sans-serif. Called once by the entry and by the tests before a window is built.
+void InstallFontSubstitutions();
+
+} // namespace Platform
