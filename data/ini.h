@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 class IniDocument {
@@ -21,6 +22,8 @@ public:
     bool hasSection(const QString &section) const;
     // The keys of a section in file order (first occurrence of each).
     QStringList keys(const QString &section) const;
+    // The entries of a section in file order (first occurrence of each key), in one pass.
+    std::vector<std::pair<QString, QString>> entries(const QString &section) const;
     // The value of a key, or `fallback` when the section or key is missing.
     QString value(const QString &section, const QString &key, const QString &fallback = {}) const;
     // Writes in place: an existing key keeps its position, a new key goes to the end of its
@@ -40,7 +43,15 @@ private:
         QString name;       // section name or key, trimmed
         QString value;      // entry value, trimmed
     };
+    QByteArray encode(const QString &text) const;
+    QString decode(QByteArrayView bytes) const;
+    // Index of the first entry line of `key` in `section`, or -1.
+    long long find(const QString &section, const QString &key) const;
+
     std::vector<Line> m_lines;
     bool m_bom = false;
+    // Texts are UTF-8 when the whole file is valid UTF-8, else Latin-1 (one byte, one character),
+    // so that a file in a legacy 8-bit code page still reads and every byte survives a save.
+    bool m_latin1 = false;
     QByteArray m_newline = "\r\n"; // used for lines this document adds
 };
