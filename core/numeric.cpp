@@ -1,0 +1,362 @@
+#include "core/numeric.h"
+
+#include "core/failure.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr int SignificantDigits = 15;
+
+// A finite value as at most 15 significant decimal digits: |x| = 0.d1 d2 ... * 10^(exponent + 1),
+// i.e. digits[0] has the weight 10^exponent. Trailing zeros are dropped; zero has no digits.
+struct Decimal {
+    char digits[SignificantDigits];
+    int count = 0;
+    int exponent = 0;
+    bool negative = false;
+};
+
+Decimal ToDecimal(long double x)
+{
+    Decimal d;
+    d.negative = std::signbit(x);
+    if (x == 0.0L)
+        return d;
+    // to_chars rounds the exact binary value correctly and ignores the C locale.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
+                                   SignificantDigits - 1);
+    const char *p = buf;
+    d.digits[d.count++] = *p++;
+    if (p < res.ptr && *p == '.') {
+        ++p;
+        while (p < res.ptr && *p != 'e')
+            d.digits[d.count++] = *p++;
+    }
+    // *p == 'e'
+    ++p;
+    const bool negExp = *p == '-';
+    ++p;
+    int e = 0;
+    while (p < res.ptr)
+        e = e * 10 + (*p++ - '0');
+    d.exponent = negExp ? -e : e;
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
+    return d;
+}
+
+QString NonFiniteText(long double x)
+{
+    if (std::isnan(x))
+        return QStringLiteral("NAN");
+    return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+bool IsBlank(QChar c) { return c.unicode() <= 32; }
+
+QStringView TrimBlanks(QStringView text)
+{
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && IsBlank(text[b]))
+        ++b;
+    while (e > b && IsBlank(text[e - 1]))
+        --e;
+    return text.mid(b, e - b);
+}
+
+enum class ParseStatus { Ok, Invalid };
+
+// [sign] digits [separator digits] [E [sign] digits], at least one mantissa digit; the text is
+// already trimmed. Converted in one step from the decimal text to long double (no double
+// detour), independent of the C locale.
+ParseStatus ParseNumber(QStringView text, QStringView separator, long double &out)
+{
+    std::string ascii;
+    ascii.reserve(static_cast<std::size_t>(text.size()) + 2);
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    bool negative = false;
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    bool nonZero = false;
+    int intDigits = 0;
+    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+        if (text[i] != u'0')
+            nonZero = true;
+        if (nonZero)
+            ++intDigits;
+        ascii.push_back(static_cast<char>(text[i].unicode()));
+        ++mantissaDigits;
+        ++i;
+    }
+    int leadingFractionZeros = 0;
+    if (!separator.isEmpty() && text.mid(i).startsWith(separator)) {
+        i += separator.size();
+        ascii.push_back('.');
+        while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+            if (!nonZero) {
+                if (text[i] == u'0')
+                    ++leadingFractionZeros;
+                else
+                    nonZero = true;
+            }
+            ascii.push_back(static_cast<char>(text[i].unicode()));
+            ++mantissaDigits;
+            ++i;
+        }
+    }
+    if (mantissaDigits == 0)
+        return ParseStatus::Invalid;
+    long long exponent = 0;
+    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
+        ++i;
+        ascii.push_back('e');
+        if (i < n && (text[i] == u'-' || text[i] == u'+')) {
+            ascii.push_back(static_cast<char>(text[i].unicode()));
+            if (text[i] == u'-')
+                exponent = -1;
+            ++i;
+        }
+        const bool expNegative = exponent < 0;
+        exponent = 0;
+        int expDigits = 0;
+        while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+            if (exponent < 100'000'000)
+                exponent = exponent * 10 + (text[i].unicode() - u'0');
+            ascii.push_back(static_cast<char>(text[i].unicode()));
+            ++expDigits;
+            ++i;
+        }
+        if (expDigits == 0)
+            return ParseStatus::Invalid;
+        if (expNegative)
+            exponent = -exponent;
+    }
+    if (i != n)
+        return ParseStatus::Invalid;
+
+    long double value = 0;
+    const auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Decimal position of the first non-zero digit tells underflow from overflow.
+        const long long leadPosition = intDigits > 0 ? intDigits : -leadingFractionZeros;
+        if (!nonZero || leadPosition + exponent < 0)
+            value = 0; // too small to hold: reads as zero
+        else
+            return ParseStatus::Invalid; // beyond the widest float
+    } else if (res.ec != std::errc() || res.ptr != ascii.data() + ascii.size()) {
+        return ParseStatus::Invalid;
+    }
+    out = negative ? -value : value;
+    return ParseStatus::Ok;
+}
+
+} // namespace
+
+long double RoundDecimals(long double x, int decimals)
+{
+    long double f = 1;
+    for (int i = 0; i < decimals; ++i)
+        f *= 10;
+    const long double r =
+        x >= 0 ? std::trunc(x * f + 0.5L) / f : std::trunc(x * f - 0.5L) / f;
+    if (r >= -1e-8L && r <= 1e-8L)
+        return 0.0L;
+    return r;
+}
+
+long double Trunc(long double x) { return std::trunc(x); }
+
+QString FormatGeneral(long double x, const QString &decimalSeparator)
+{
+    if (!std::isfinite(x))
+        return NonFiniteText(x);
+    if (x == 0.0L)
+        return QStringLiteral("0");
+    const Decimal d = ToDecimal(x);
+    // Worst case: sign, 15 digits, separator, "E-4951".
+    char16_t buf[48];
+    int len = 0;
+    auto put = [&](char c) { buf[len++] = static_cast<char16_t>(c); };
+    const QStringView sep(decimalSeparator);
+    const bool separatorFits = sep.size() <= 8;
+    auto putSep = [&] {
+        if (separatorFits) {
+            for (QChar c : sep)
+                buf[len++] = c.unicode();
+        }
+    };
+
+    if (d.negative)
+        put('-');
+    if (d.exponent < -5 || d.exponent >= SignificantDigits) {
+        put(d.digits[0]);
+        if (d.count > 1) {
+            putSep();
+            for (int i = 1; i < d.count; ++i)
+                put(d.digits[i]);
+        }
+        put('E');
+        int e = d.exponent;
+        if (e < 0) {
+            put('-');
+            e = -e;
+        }
+        char eb[8];
+        const auto res = std::to_chars(eb, eb + sizeof eb, e);
+        for (const char *p = eb; p < res.ptr; ++p)
+            put(*p);
+    } else if (d.exponent >= 0) {
+        for (int i = 0; i <= d.exponent; ++i)
+            put(i < d.count ? d.digits[i] : '0');
+        if (d.count > d.exponent + 1) {
+            putSep();
+            for (int i = d.exponent + 1; i < d.count; ++i)
+                put(d.digits[i]);
+        }
+    } else {
+        put('0');
+        putSep();
+        for (int i = 0; i < -d.exponent - 1; ++i)
+            put('0');
+        for (int i = 0; i < d.count; ++i)
+            put(d.digits[i]);
+    }
+    if (separatorFits)
+        return QString(reinterpret_cast<const QChar *>(buf), len);
+    // Rebuild with the long separator (never happens with real locales).
+    return FormatGeneral(x, QStringLiteral("\x01")).replace(QChar(1), decimalSeparator);
+}
+
+QString FormatGeneral(long double x) { return FormatGeneral(x, QLocale().decimalPoint()); }
+
+long double ParseFloatOrZero(const QString &text, const QLocale &locale)
+{
+    long double value = 0;
+    if (ParseNumber(TrimBlanks(text), locale.decimalPoint(), value) != ParseStatus::Ok)
+        return 0;
+    return value;
+}
+
+std::int32_t ParseIntOrZero(const QString &text, const QLocale &locale)
+{
+    const QStringView trimmed = TrimBlanks(text);
+    if (trimmed.isEmpty())
+        return 0;
+    long double value = 0;
+    if (ParseNumber(trimmed, locale.decimalPoint(), value) != ParseStatus::Ok)
+        return 0;
+    // Halves to the even neighbour.
+    long double whole = std::floor(value);
+    const long double rest = value - whole;
+    if (rest > 0.5L || (rest == 0.5L && std::fmod(whole, 2.0L) != 0))
+        whole += 1;
+    if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
+          whole <= std::numeric_limits<std::int32_t>::max()))
+        return 0;
+    return static_cast<std::int32_t>(whole);
+}
+
+QString DotToLocal(const QString &text, const QLocale &locale)
+{
+    const QString sep = locale.decimalPoint();
+    if (sep == QLatin1String("."))
+        return text;
+    QString out = text;
+    out.replace(QLatin1Char('.'), sep);
+    return out;
+}
+
+QString TokenAt(const QString &text, QChar delimiter, int n)
+{
+    QString rest = text;
+    int count = 0;
+    qsizetype at;
+    while ((at = rest.indexOf(delimiter)) >= 0) {
+        ++count;
+        if (count >= n)
+            break;
+        rest = rest.mid(at + 1, 255);
+    }
+    at = rest.indexOf(delimiter);
+    return at >= 0 ? rest.left(at) : rest;
+}
+
+QString FormatFixed(long double value, int decimals, const QString &decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    if (decimals < 0)
+        decimals = 0;
+    const Decimal d = ToDecimal(value);
+
+    // The digits of |value| * 10^decimals up to the units, then rounded half away from zero on
+    // the next digit of the decimal form.
+    std::string units;
+    bool roundUp = false;
+    if (d.count > 0) {
+        const int keep = d.exponent + decimals + 1; // digits of the decimal form kept
+        if (keep > 0) {
+            units.reserve(static_cast<std::size_t>(keep) + 1);
+            for (int i = 0; i < keep; ++i)
+                units.push_back(i < d.count ? d.digits[i] : '0');
+            roundUp = keep < d.count && d.digits[keep] >= '5';
+        } else {
+            roundUp = keep == 0 && d.digits[0] >= '5';
+        }
+    }
+    if (units.empty())
+        units.push_back('0');
+    if (roundUp) {
+        int i = static_cast<int>(units.size()) - 1;
+        while (i >= 0 && units[static_cast<std::size_t>(i)] == '9')
+            units[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0)
+            units.insert(units.begin(), '1');
+        else
+            ++units[static_cast<std::size_t>(i)];
+    }
+    if (units.size() < static_cast<std::size_t>(decimals) + 1)
+        units.insert(0, static_cast<std::size_t>(decimals) + 1 - units.size(), '0');
+
+    // A value that rounds to zero prints without a sign.
+    const bool isZero = units.find_first_not_of('0') == std::string::npos;
+    QString out;
+    out.reserve(static_cast<qsizetype>(units.size()) + 2 + decimalSeparator.size());
+    if (d.negative && !isZero)
+        out.append(QLatin1Char('-'));
+    const std::size_t intLen = units.size() - static_cast<std::size_t>(decimals);
+    out.append(QLatin1StringView(units.data(), static_cast<qsizetype>(intLen)));
+    if (decimals > 0) {
+        out.append(decimalSeparator);
+        out.append(QLatin1StringView(units.data() + intLen, decimals));
+    }
+    return out;
+}
+
+long double ParseFieldValue(const QString &text, const QLocale &locale)
+{
+    QString cleaned = text;
+    const QString group = locale.groupSeparator();
+    if (!group.isEmpty())
+        cleaned.remove(group);
+    const QStringView trimmed = TrimBlanks(cleaned);
+    if (trimmed.isEmpty())
+        return 0.0L;
+    if (trimmed == u"-")
+        return -0.0L;
+    long double value = 0;
+    if (ParseNumber(trimmed, locale.decimalPoint(), value) != ParseStatus::Ok)
+        throw Failure(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return value;
+}
