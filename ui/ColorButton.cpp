@@ -1,0 +1,56 @@
+#include "ui/ColorButton.h"
+
+#include "ui/Platform.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace {
+
+// Black on light faces, white on dark ones, so the caption reads on any chosen colour.
+QColor CaptionColorOn(const QColor &face) {
+    const int luminance = (299 * face.red() + 587 * face.green() + 114 * face.blue()) / 1000;
+    return luminance >= 140 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+} // namespace
+
+TColorButton::TColorButton(const QString &text, QWidget *parent) : QPushButton(text, parent) {
+    // The face is ours; the style would paint its own button colour over it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TColorButton::setColor(quint32 colorValue) {
+    colorValue &= 0x00FFFFFFu;
+    if (colorValue == m_color)
+        return;
+    m_color = colorValue;
+    update();
+}
+
+void TColorButton::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const QColor face = Platform::ToQColor(m_color);
+    const QBrush fill(face);
+    const bool sunken = isDown() || isChecked();
+
+    // A classic raised bevel filled with the colour; pressed, it sinks.
+    QPalette bevel = palette();
+    bevel.setColor(QPalette::Button, face);
+    qDrawWinButton(&painter, rect(), bevel, sunken, &fill);
+
+    QRect textRect = rect().adjusted(4, 4, -4, -4);
+    if (sunken)
+        textRect.translate(1, 1);
+    const QColor caption = isEnabled() ? CaptionColorOn(face) : face.darker(150);
+    painter.setPen(caption);
+    painter.setFont(font());
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+
+    // Dotted in the caption's colour so it shows on any face.
+    if (hasFocus()) {
+        painter.setPen(QPen(caption, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+}

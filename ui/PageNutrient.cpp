@@ -1,0 +1,314 @@
+// Page 0, "Nutrient Calculator": how many ppm a dose of a compound adds to the tank.
+
+#include "ui/Unit1.h"
+
+#include "core/dose.h"
+#include "core/failure.h"
+#include "ui/NumEdit.h"
+#include "ui/Platform.h"
+#include "ui/ResultEdit.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+
+#include <exception>
+
+namespace {
+
+constexpr int NutrientPageIndex = 0;
+constexpr int ElementItemHeight = 14;
+
+QFont PageFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    return font;
+}
+
+// A label at (x, y) with no width sizes itself to its caption.
+struct LabelSpec {
+    QLabel *TForm1::*field; // nullptr for the decorative ones
+    const char *name;
+    int x, y, w, h;
+    const char *caption;
+    bool wraps;
+    bool red;
+    bool hidden;
+};
+
+struct NumSpec {
+    TNumEdit *TForm1::*field;
+    const char *name;
+    int x, y, w, h;
+    int decimals;
+    long double design;
+    void (TForm1::*onChange)();
+};
+
+constexpr const char *NoteText =
+    "NOTE:  Mixing nutrients using teaspoons or tablespoons is less accurate than measuring the "
+    "mass in grams.  Teaspoons or Tablespoons are converted into approximate grams for "
+    "calculation purposes.";
+
+// Labels in page order. The two red ones and the pair sharing the result's place are named.
+const LabelSpec Labels[] = {
+    {nullptr, "Label11", 8, 8, 0, 0, "Nutrient / Compound", false, false, false},
+    {&TForm1::lblWarning, "lblWarning", 392, 24, 167, 98, NoteText, true, true, true},
+    {nullptr, "Label17", 8, 56, 0, 0, "Amount of Compound", false, false, false},
+    {nullptr, "Label18", 64, 80, 0, 0, "grams      or", false, false, false},
+    {nullptr, "Label19", 184, 80, 0, 0, "teaspoons    or", false, false, false},
+    {nullptr, "lbltablespoon", 320, 80, 0, 0, "tablespoons", false, false, false},
+    {nullptr, "Label21", 224, 112, 145, 28, "Add dry compound directly to tank", true, false,
+     false},
+    {nullptr, "Label22", 16, 136, 0, 0, "Amount of water to mix with:", false, false, false},
+    {nullptr, "Label23", 88, 160, 0, 0, "ml", false, false, false},
+    {&TForm1::lblTooMuch, "lblTooMuch", 392, 144, 169, 153, "", true, true, true},
+    {nullptr, "Label24", 8, 192, 0, 0, "Tank Size", false, false, false},
+    {nullptr, "Label25", 72, 216, 0, 0, "gallons", false, false, false},
+    {nullptr, "Label26", 192, 216, 0, 0, "liters", false, false, false},
+    {&TForm1::lblSolution, "lblSolution", 8, 248, 150, 28,
+     "Each ML of this solution added to your tank will add", true, false, false},
+    {&TForm1::lblDry, "lblDry", 8, 248, 138, 28, "The dry compound added to your tank will add",
+     true, false, true},
+    {nullptr, "Label32", 8, 288, 0, 0, "Suggested Tank Target Level", false, false, false},
+};
+
+const NumSpec NumFields[] = {
+    {&TForm1::edtGrams, "edtGrams", 8, 72, 49, 22, 2, 0, &TForm1::edtGramsChange},
+    {&TForm1::edtTeaspoons, "edtTeaspoons", 128, 72, 49, 22, 2, 0, &TForm1::edtTeaspoonsChange},
+    {&TForm1::edtTablespoons, "edtTablespoons", 264, 72, 49, 22, 2, 0,
+     &TForm1::edtTablespoonsChange},
+    {&TForm1::edtSolution, "edtSolution", 16, 152, 65, 22, 0, 500, &TForm1::edtSolutionChange},
+    {&TForm1::edtGallons, "edtGallons", 8, 208, 57, 22, 0, 50, &TForm1::edtGallonsChange},
+    {&TForm1::edtLiters, "edtLiters", 128, 208, 57, 22, 0, 189, &TForm1::edtLitersChange},
+};
+
+struct Place {
+    int x, y, w, h;
+    QRect rect() const { return QRect(x, y, w, h); }
+};
+constexpr Place ElementPlace{8, 24, 369, 22};
+constexpr Place BevelPlace{8, 104, 369, 81};
+constexpr Place SolutionRadioPlace{16, 112, 113, 17};
+constexpr Place DirectRadioPlace{200, 112, 17, 25};
+constexpr Place PPMPlace{168, 248, 209, 20};
+constexpr Place TargetPlace{168, 288, 121, 20};
+
+// The drop-down's items are 14 pixels high, whatever the style would make them.
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), ElementItemHeight);
+    }
+};
+
+} // namespace
+
+void TForm1::BuildNutrientPage() {
+    const QFont font = PageFont();
+    QWidget *page = Page3;
+
+    // The bevel goes first so it stays beneath the radio buttons it frames.
+    auto *bevel = new QFrame(page);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bevel->setLineWidth(1);
+    bevel->setGeometry(BevelPlace.rect());
+
+    for (const LabelSpec &spec : Labels) {
+        auto *label = new QLabel(QString::fromLatin1(spec.caption), page);
+        label->setObjectName(QString::fromLatin1(spec.name));
+        label->setFont(font);
+        if (spec.red) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, Qt::red);
+            label->setPalette(palette);
+        }
+        if (spec.w > 0) {
+            label->setWordWrap(spec.wraps);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setGeometry(spec.x, spec.y, spec.w, spec.h);
+        } else {
+            label->move(spec.x, spec.y);
+            label->adjustSize();
+        }
+        if (spec.hidden)
+            label->hide();
+        if (spec.field)
+            this->*spec.field = label;
+    }
+
+    cboElement = new QComboBox(page);
+    cboElement->setObjectName(QStringLiteral("cboElement"));
+    cboElement->setEditable(false);
+    cboElement->setFont(font);
+    cboElement->setItemDelegate(new FixedHeightDelegate(cboElement));
+    cboElement->setGeometry(ElementPlace.rect());
+    connect(cboElement, &QComboBox::activated, this,
+            [this](int) { Platform::Guarded([this] { cboElementChange(); }); });
+
+    rdoSolution = new QRadioButton(QStringLiteral("Mix Stock Solution"), page);
+    rdoSolution->setObjectName(QStringLiteral("rdoSolution"));
+    rdoSolution->setFont(font);
+    rdoSolution->setGeometry(SolutionRadioPlace.rect());
+    rdoSolution->setChecked(true);
+    rdoDirect = new QRadioButton(QStringLiteral(" "), page);
+    rdoDirect->setObjectName(QStringLiteral("rdoDirect"));
+    rdoDirect->setFont(font);
+    rdoDirect->setGeometry(DirectRadioPlace.rect());
+    for (QRadioButton *radio : {rdoSolution, rdoDirect})
+        connect(radio, &QRadioButton::clicked, this,
+                [this] { Platform::Guarded([this] { rdoDirectClick(); }); });
+
+    edtPPM = new TResultEdit(page);
+    edtPPM->setObjectName(QStringLiteral("edtPPM"));
+    edtTarget = new TResultEdit(page);
+    edtTarget->setObjectName(QStringLiteral("edtTarget"));
+    for (auto [result, place] : {std::pair{edtPPM, PPMPlace}, std::pair{edtTarget, TargetPlace}}) {
+        result->setFont(font);
+        result->setGeometry(place.rect());
+        result->setText(QStringLiteral("0 ppm"));
+        // Unlike the CO2 page's results these two are Tab stops, so their text can be copied.
+        result->setFocusPolicy(Qt::StrongFocus);
+    }
+
+    // Handlers first, then the design values: giving a field its value fires its handler, as
+    // it does when the window is built.
+    for (const NumSpec &spec : NumFields) {
+        auto *edit = new TNumEdit(page, spec.decimals);
+        edit->setObjectName(QString::fromLatin1(spec.name));
+        edit->setFont(font);
+        edit->setGeometry(spec.x, spec.y, spec.w, spec.h);
+        this->*spec.field = edit;
+        edit->OnChange = [this, handler = spec.onChange] { (this->*handler)(); };
+        edit->setValue(spec.design);
+    }
+
+    QWidget *const tabOrder[] = {cboElement,  edtGrams,  edtTeaspoons, edtTablespoons,
+                                 rdoSolution, rdoDirect, edtSolution,  edtGallons,
+                                 edtLiters,   edtPPM,    edtTarget};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+// The dose for the selected compound; "n/a" whenever a field cannot be read or the dose
+// cannot be computed. Only while this page is shown, so start-up writes calculate nothing.
+void TForm1::CalcNutrient() {
+    if (!OvcNotebook1 || OvcNotebook1->currentIndex() != NutrientPageIndex || !cboElement)
+        return;
+    const int index = cboElement->currentIndex();
+    if (index < 0 || index >= static_cast<int>(Nutrients.size()))
+        return;
+    const TNutrient &nutrient = Nutrients[static_cast<std::size_t>(index)];
+
+    try {
+        edtTarget->setText(nutrient.Target);
+        lblTooMuch->hide();
+
+        DoseInput input;
+        input.grams = edtGrams->Value();
+        input.stock = rdoSolution->isChecked();
+        input.solutionMl = edtSolution->Value();
+        input.liters = edtLiters->Value();
+        input.gramsText = edtGrams->text();
+        input.solutionText = edtSolution->text();
+        const DoseResult result = CalcDose(nutrient, input, QLocale().decimalPoint());
+
+        if (!result.warning.isEmpty()) {
+            lblTooMuch->setText(result.warning);
+            lblTooMuch->show();
+        }
+        const bool failed = !result.failure.isEmpty() || result.text.isEmpty();
+        edtPPM->setText(failed ? QStringLiteral("n/a") : result.text);
+    } catch (const Failure &) {
+        edtPPM->setText(QStringLiteral("n/a"));
+    } catch (const std::exception &) {
+        edtPPM->setText(QStringLiteral("n/a"));
+    }
+}
+
+namespace {
+
+// The entry whose GramsPerTsp converts the amounts: the one selected now.
+const TNutrient *SelectedNutrient(const QComboBox *combo, const std::vector<TNutrient> &table) {
+    const int index = combo->currentIndex();
+    if (index < 0 || index >= static_cast<int>(table.size()))
+        return nullptr;
+    return &table[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+void TForm1::cboElementChange() {
+    CalcNutrient();
+}
+
+void TForm1::edtGramsChange() {
+    if (!edtGrams->Focused())
+        return;
+    const TNutrient *nutrient = SelectedNutrient(cboElement, Nutrients);
+    if (!nutrient)
+        return;
+    lblWarning->hide();
+    const MassAmounts mass = MassFromGrams(edtGrams->Value(), nutrient->GramsPerTsp);
+    edtTeaspoons->setValue(mass.teaspoons);
+    edtTablespoons->setValue(mass.tablespoons);
+    CalcNutrient();
+}
+
+void TForm1::edtTeaspoonsChange() {
+    if (!edtTeaspoons->Focused())
+        return;
+    const TNutrient *nutrient = SelectedNutrient(cboElement, Nutrients);
+    if (!nutrient)
+        return;
+    lblWarning->show();
+    const MassAmounts mass = MassFromTeaspoons(edtTeaspoons->Value(), nutrient->GramsPerTsp);
+    edtGrams->setValue(mass.grams);
+    edtTablespoons->setValue(mass.tablespoons);
+    CalcNutrient();
+}
+
+void TForm1::edtTablespoonsChange() {
+    if (!edtTablespoons->Focused())
+        return;
+    const TNutrient *nutrient = SelectedNutrient(cboElement, Nutrients);
+    if (!nutrient)
+        return;
+    lblWarning->show();
+    const MassAmounts mass = MassFromTablespoons(edtTablespoons->Value(), nutrient->GramsPerTsp);
+    edtGrams->setValue(mass.grams);
+    edtTeaspoons->setValue(mass.teaspoons);
+    CalcNutrient();
+}
+
+void TForm1::rdoDirectClick() {
+    const bool stock = rdoSolution->isChecked();
+    edtSolution->setEnabled(stock);
+    lblSolution->setVisible(stock);
+    lblDry->setVisible(rdoDirect->isChecked());
+    CalcNutrient();
+}
+
+void TForm1::edtSolutionChange() {
+    CalcNutrient();
+}
+
+void TForm1::edtGallonsChange() {
+    if (!edtGallons->Focused())
+        return;
+    edtLiters->setValue(GallonsToLiters(edtGallons->Value()));
+    CalcNutrient();
+}
+
+void TForm1::edtLitersChange() {
+    if (!edtLiters->Focused())
+        return;
+    edtGallons->setValue(LitersToGallons(edtLiters->Value()));
+    CalcNutrient();
+}

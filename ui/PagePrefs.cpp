@@ -1,0 +1,202 @@
+// Page 3, "Preferences": the chart ranges, the good CO2 range, the band colours and the
+// default sizes of the nutrient calculator. Saved when the window closes.
+
+#include "ui/Unit1.h"
+
+#include "core/dose.h"
+#include "ui/ColorButton.h"
+#include "ui/NumEdit.h"
+#include "ui/Platform.h"
+
+#include <QColorDialog>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+QFont PageFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    return font;
+}
+
+enum Group { ChartGroup, NutrientGroup };
+
+struct GroupSpec {
+    Group group;
+    const char *name;
+    int x, y, w, h;
+    const char *caption;
+};
+
+// Positions of the controls are inside their group box.
+struct LabelSpec {
+    Group group;
+    const char *name;
+    int x, y;
+    const char *caption;
+};
+
+struct NumSpec {
+    Group group;
+    TNumEdit *TForm1::*field;
+    const char *name;
+    int x, y, w, h;
+    int decimals;
+    long double design;
+    void (TForm1::*onChange)(); // nullptr: read only when used
+};
+
+struct ButtonSpec {
+    TColorButton *TForm1::*field;
+    const char *name;
+    int x, y, w, h;
+    const char *caption;
+    quint32 design; // 0x00BBGGRR
+    void (TForm1::*onClick)();
+};
+
+const GroupSpec Groups[] = {
+    {ChartGroup, "GroupBox2", 8, 128, 553, 113, "CO2 Chart Preferences"},
+    {NutrientGroup, "GroupBox1", 8, 8, 545, 105, "Nutrient Calculator Preferences"},
+};
+
+const LabelSpec Labels[] = {
+    {ChartGroup, "Label1", 8, 16, "pH Start"},
+    {ChartGroup, "Label2", 8, 40, "pH End"},
+    {ChartGroup, "Label3", 8, 64, "pH Step"},
+    {ChartGroup, "Label4", 120, 16, "KH Start"},
+    {ChartGroup, "Label5", 120, 40, "KH End"},
+    {ChartGroup, "Label6", 120, 64, "KH Step"},
+    {ChartGroup, "Label7", 224, 16, "Good CO2 Min"},
+    {ChartGroup, "Label8", 224, 40, "Good CO2 Max"},
+    {NutrientGroup, "Label27", 8, 32, "Default Solution Size"},
+    {NutrientGroup, "Label28", 184, 40, "ml"},
+    {NutrientGroup, "Label29", 24, 64, "Default Tank Size"},
+    {NutrientGroup, "Label30", 184, 72, "gallons"},
+    {NutrientGroup, "Label31", 320, 72, "liters"},
+};
+
+// In Tab order: the chart group's fields, its buttons, then the nutrient group.
+const NumSpec ChartFields[] = {
+    {ChartGroup, &TForm1::edtPhStart, "edtPhStart", 56, 16, 41, 22, 1, 6, nullptr},
+    {ChartGroup, &TForm1::edtPhEnd, "edtPhEnd", 56, 40, 41, 22, 1, 8, nullptr},
+    {ChartGroup, &TForm1::edtPhStep, "edtPhStep", 56, 64, 41, 22, 1, 0.2L, nullptr},
+    {ChartGroup, &TForm1::edtKHStart, "edtKHStart", 168, 16, 41, 22, 1, 0.5L, nullptr},
+    {ChartGroup, &TForm1::edtKHEnd, "edtKHEnd", 168, 40, 41, 22, 1, 14, nullptr},
+    {ChartGroup, &TForm1::edtKHStep, "edtKHStep", 168, 64, 41, 22, 1, 0.5L, nullptr},
+    {ChartGroup, &TForm1::edtCO2Min, "edtCO2Min", 304, 16, 41, 22, 1, 10, nullptr},
+    {ChartGroup, &TForm1::edtCO2Max, "edtCO2Max", 304, 40, 41, 22, 1, 25, nullptr},
+};
+
+const ButtonSpec ColorButtons[] = {
+    {&TForm1::btnColorLow, "btnColorLow", 440, 16, 75, 25, "Low Color", 0xFF8000,
+     &TForm1::btnColorLowClick},
+    {&TForm1::btnColorGood, "btnColorGood", 440, 44, 75, 25, "Good Color", 0x008000,
+     &TForm1::btnColorGoodClick},
+    {&TForm1::btnColorHigh, "btnColorHigh", 440, 72, 75, 25, "High Color", 0x0000FF,
+     &TForm1::btnColorHighClick},
+};
+
+const NumSpec NutrientFields[] = {
+    {NutrientGroup, &TForm1::edtDefaultSolution, "edtDefaultSolution", 112, 32, 65, 22, 0, 0,
+     nullptr},
+    {NutrientGroup, &TForm1::edtDefGal, "edtDefGal", 112, 64, 65, 22, 0, 0,
+     &TForm1::edtDefGalChange},
+    {NutrientGroup, &TForm1::edtDefLit, "edtDefLit", 248, 64, 65, 22, 0, 0,
+     &TForm1::edtDefLitChange},
+};
+
+} // namespace
+
+void TForm1::BuildPreferencesPage() {
+    const QFont font = PageFont();
+
+    QGroupBox *groups[2] = {};
+    for (const GroupSpec &spec : Groups) {
+        auto *box = new QGroupBox(QString::fromLatin1(spec.caption), Page4);
+        box->setObjectName(QString::fromLatin1(spec.name));
+        box->setFont(font);
+        box->setGeometry(spec.x, spec.y, spec.w, spec.h);
+        groups[spec.group] = box;
+    }
+
+    for (const LabelSpec &spec : Labels) {
+        auto *label = new QLabel(QString::fromLatin1(spec.caption), groups[spec.group]);
+        label->setObjectName(QString::fromLatin1(spec.name));
+        label->setFont(font);
+        label->move(spec.x, spec.y);
+        label->adjustSize();
+    }
+
+    QList<QWidget *> tabOrder;
+    // Handlers before design values: giving a field its value fires its handler.
+    auto buildFields = [&](const auto &specs) {
+        for (const NumSpec &spec : specs) {
+            auto *edit = new TNumEdit(groups[spec.group], spec.decimals);
+            edit->setObjectName(QString::fromLatin1(spec.name));
+            edit->setFont(font);
+            edit->setGeometry(spec.x, spec.y, spec.w, spec.h);
+            this->*spec.field = edit;
+            if (spec.onChange)
+                edit->OnChange = [this, handler = spec.onChange] { (this->*handler)(); };
+            edit->setValue(spec.design);
+            tabOrder.append(edit);
+        }
+    };
+
+    buildFields(ChartFields);
+    for (const ButtonSpec &spec : ColorButtons) {
+        auto *button = new TColorButton(QString::fromLatin1(spec.caption), groups[ChartGroup]);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setFont(font);
+        button->setGeometry(spec.x, spec.y, spec.w, spec.h);
+        button->setColor(spec.design);
+        this->*spec.field = button;
+        connect(button, &QPushButton::clicked, this, [this, handler = spec.onClick] {
+            Platform::Guarded([this, handler] { (this->*handler)(); });
+        });
+        tabOrder.append(button);
+    }
+    buildFields(NutrientFields);
+
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm1::btnColorLowClick() {
+    chooseColorFor(btnColorLow);
+}
+void TForm1::btnColorGoodClick() {
+    chooseColorFor(btnColorGood);
+}
+void TForm1::btnColorHighClick() {
+    chooseColorFor(btnColorHigh);
+}
+
+// One chooser for the run, shared by the three buttons. It opens on the colour chosen last
+// (black at first), not on the clicked button's; the dialog keeps that colour between uses.
+void TForm1::chooseColorFor(TColorButton *button) {
+    if (!ColorDialog1) {
+        // Made on first use: most runs never open it, and building it slows the start.
+        ColorDialog1 = new QColorDialog(QColor(Qt::black), this);
+        ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    }
+    const std::optional<QColor> chosen = Platform::ChooseColor(this, ColorDialog1->currentColor());
+    if (!chosen)
+        return;
+    ColorDialog1->setCurrentColor(*chosen);
+    button->setColor(Platform::FromQColor(*chosen));
+}
+
+void TForm1::edtDefGalChange() {
+    if (!edtDefGal->Focused())
+        return;
+    edtDefLit->setValue(GallonsToLiters(edtDefGal->Value()));
+}
+
+void TForm1::edtDefLitChange() {
+    if (!edtDefLit->Focused())
+        return;
+    edtDefGal->setValue(LitersToGallons(edtDefLit->Value()));
+}
