@@ -114,6 +114,8 @@ public:
     void CalcNutrient();
     void BuildChart();
     void OvcNotebook1TabClick(int index);
+    // The distribution notice shown on the About page (start-up step 3 puts it in lblCredits).
+    static QString CreditsText();
 
     // Page 0 handlers
     void cboElementChange();

@@ -1,0 +1,64 @@
+#include "ui/LinkLabel.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QUrl>
+
+TLinkLabel::TLinkLabel(const QString &caption, const QString &address, QWidget *parent)
+    : QLabel(caption, parent), m_address(address)
+{
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+    setCursor(Qt::PointingHandCursor);
+    setTextFormat(Qt::PlainText);
+    applyColor();
+}
+
+QString TLinkLabel::target() const
+{
+    const QString where = address();
+    return where.isEmpty() ? text() : where;
+}
+
+void TLinkLabel::setLinkColor(const QColor &color)
+{
+    m_linkColor = color;
+    applyColor();
+}
+
+bool TLinkLabel::open()
+{
+    const QString where = target().trimmed();
+    // A web address without a scheme, or a path of a local file, becomes a proper URL.
+    const QUrl url = QUrl::fromUserInput(where);
+    if (!url.isValid() || !QDesktopServices::openUrl(url))
+        return false;
+    m_visited = true;
+    applyColor();
+    emit opened(url);
+    return true;
+}
+
+void TLinkLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void TLinkLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        open();
+}
+
+void TLinkLabel::applyColor()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, m_visited ? visitedColor() : m_linkColor);
+    setPalette(p);
+}

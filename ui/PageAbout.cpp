@@ -1,0 +1,94 @@
+// Page 4, "About": title, photograph, the guide link and the distribution notice.
+
+#include "ui/Unit1.h"
+
+#include "core/failure.h"
+#include "ui/JpegImage.h"
+#include "ui/LinkLabel.h"
+#include "ui/RaisedLabel.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+
+QFont pixelFont(const QString &family, int pixels, bool bold = false)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel *addLabel(QWidget *page, const char *name, const QString &text, const QRect &geometry,
+                 const QFont &font, const QColor &color, bool wrap)
+{
+    auto *label = new QLabel(text, page);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, color);
+    label->setPalette(p);
+    label->setAlignment(wrap ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
+    label->setWordWrap(wrap);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+QString TForm1::CreditsText()
+{
+    return QStringLiteral(
+        "Verdantide is free to use and to pass on to other aquarium keepers, as long as it is "
+        "passed on whole, unchanged and free of charge. It comes with no warranty of any kind: "
+        "the figures are estimates, so check them against your own water tests and watch your "
+        "fish and plants before and after every change you make to the tank.");
+}
+
+void TForm1::BuildAboutPage()
+{
+    Q_INIT_RESOURCE(resources);
+
+    EsLabel1 = new TRaisedLabel(QStringLiteral("Verdantide"), Page7);
+    EsLabel1->setObjectName(QStringLiteral("EsLabel1"));
+    EsLabel1->setFont(pixelFont(QStringLiteral("Times New Roman"), 32));
+    EsLabel1->setGeometry(0, 1, 569, 35);
+
+    Image1 = new QLabel(Page7);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setGeometry(0, 38, 569, 156);
+    // A picture that cannot be decoded leaves the frame empty; the page is still usable.
+    try {
+        Image1->setPixmap(QPixmap::fromImage(JpegImage::Load(QStringLiteral(":/aquarium.jpg"))));
+    } catch (const Failure &failure) {
+        qWarning().noquote() << "About picture:" << failure.message();
+    }
+
+    addLabel(Page7, "Label20",
+             QStringLiteral("For more information about this calculator, and information about "
+                            "how to use the results in your aquarium, please visit"),
+             QRect(8, 197, 553, 37), pixelFont(QStringLiteral("Arial"), 16), Navy, true);
+
+    RzURLLabel1 = new TLinkLabel(QStringLiteral("Fernlight"), QString(), Page7);
+    // The guide ships beside the program; AppPath is final only once start-up has run.
+    RzURLLabel1->setAddressSource([this] { return AppPath + QStringLiteral("guide.html"); });
+    RzURLLabel1->setObjectName(QStringLiteral("RzURLLabel1"));
+    QFont linkFont = pixelFont(QStringLiteral("MS Sans Serif"), 16);
+    linkFont.setUnderline(true);
+    RzURLLabel1->setFont(linkFont);
+    RzURLLabel1->setLinkColor(palette().color(QPalette::Highlight));
+    RzURLLabel1->setAlignment(Qt::AlignCenter);
+    RzURLLabel1->setGeometry(168, 233, 236, 20);
+
+    addLabel(Page7, "Label33",
+             QStringLiteral("Written for planted-tank keepers by the Verdantide developers"),
+             QRect(24, 254, 529, 19), pixelFont(QStringLiteral("Arial"), 16), Navy, false);
+
+    lblCredits = addLabel(Page7, "lblCredits", QString(), QRect(0, 281, 569, 96),
+                          pixelFont(QStringLiteral("Arial"), 12), Navy, true);
+}

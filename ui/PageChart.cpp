@@ -1,0 +1,104 @@
+// Page 2, "CO2 Chart": the grid of CO2 levels over the Preferences ranges and its cell painter.
+
+#include "ui/Unit1.h"
+
+#include "core/chart.h"
+#include "core/failure.h"
+#include "core/numeric.h"
+#include "ui/ChartView.h"
+#include "ui/ColorButton.h"
+#include "ui/NumEdit.h"
+#include "ui/Platform.h"
+
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int DesignColumns = 12;
+constexpr int DesignRows = 18;
+constexpr int HeaderColumnWidth = 50;
+
+// The default band colours, used only while a colour button does not exist yet.
+constexpr quint32 DefaultLow = 0xFF8000;
+constexpr quint32 DefaultGood = 0x008000;
+constexpr quint32 DefaultHigh = 0x0000FF;
+
+quint32 colorOf(const TColorButton *button, quint32 fallback)
+{
+    return button ? button->color() : fallback;
+}
+
+// The good range as the painter reads it. Painting must never fail, so a field that does not
+// hold a number counts as what can be read of it.
+long double paintValue(const TNumEdit *field)
+{
+    if (!field)
+        return 0;
+    try {
+        return field->Value();
+    } catch (const Failure &) {
+        return ParseFloatOrZero(field->text());
+    }
+}
+
+} // namespace
+
+void TForm1::BuildChartPage()
+{
+    StringGrid1 = new TChartView(DesignColumns, DesignRows, Page1);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setCellPainter([this](QPainter &painter, int column, int row, const QRect &rect) {
+        StringGrid1DrawCell(painter, column, row, rect);
+    });
+    auto *layout = new QVBoxLayout(Page1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(StringGrid1);
+}
+
+void TForm1::BuildChart()
+{
+    const QString separator = QLocale().decimalPoint();
+    const ChartRange pH{edtPhStart->Value(), edtPhEnd->Value(), edtPhStep->Value()};
+    const ChartRange kh{edtKHStart->Value(), edtKHEnd->Value(), edtKHStep->Value()};
+    // Built whole before the grid is touched: a refused range leaves the grid as it was.
+    ChartTable table = BuildChartTable(pH, kh, separator);
+    StringGrid1->setHeaderColumnWidth(HeaderColumnWidth);
+    StringGrid1->setTable(std::move(table));
+}
+
+void TForm1::StringGrid1DrawCell(QPainter &painter, int column, int row, const QRect &rect)
+{
+    const QString text = StringGrid1->cell(column, row);
+    const ChartCellLook look =
+        ChartCellStyle(column, row, text, paintValue(edtCO2Min), paintValue(edtCO2Max));
+
+    QColor brush;
+    switch (look.brush) {
+    case ChartCellLook::ButtonFace:
+        brush = palette().color(QPalette::Button);
+        break;
+    case ChartCellLook::Low:
+        brush = Platform::ToQColor(colorOf(btnColorLow, DefaultLow));
+        break;
+    case ChartCellLook::Good:
+        brush = Platform::ToQColor(colorOf(btnColorGood, DefaultGood));
+        break;
+    case ChartCellLook::High:
+        brush = Platform::ToQColor(colorOf(btnColorHigh, DefaultHigh));
+        break;
+    }
+
+    QFont cellFont = font();
+    cellFont.setBold(look.bold);
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.fillRect(rect, brush);
+    painter.setFont(cellFont);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(brush);
+    const QFontMetrics metrics(cellFont);
+    painter.drawText(QPoint(rect.left() + 2, rect.top() + 2 + metrics.ascent()), text);
+}
