@@ -16,10 +16,10 @@ namespace {
 //
 //   errno                              code  text
 //   ENOENT                               2   "File not found"
-//   ENOTDIR, ENAMETOOLONG, EINVAL,       3   "Invalid filename"
-//   ELOOP, EISDIR
+//   ENOTDIR, ENAMETOOLONG, EINVAL, ELOOP 3   "Invalid filename"
 //   EMFILE, ENFILE                       4   "Too many open files"
-//   EACCES, EPERM, EROFS, ETXTBSY        5   "File access denied"
+//   EACCES, EPERM, EROFS, ETXTBSY,       5   "File access denied"
+//   EISDIR (a folder where the file should be, as the system reports it)
 //   ENOSPC, EDQUOT, EFBIG              101   "Disk full"
 //   anything else                    errno   "I/O error <errno>"
 struct ErrorCode {
@@ -27,18 +27,19 @@ struct ErrorCode {
     int code;
 };
 constexpr ErrorCode ErrorCodes[] = {
-    {ENOENT, 2},        {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EINVAL, 3}, {ELOOP, 3},
-    {EISDIR, 3},        {EMFILE, 4},  {ENFILE, 4},       {EACCES, 5}, {EPERM, 5},
-    {EROFS, 5},         {ETXTBSY, 5}, {ENOSPC, 101},     {EDQUOT, 101}, {EFBIG, 101},
+    {ENOENT, 2},  {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EINVAL, 3},   {ELOOP, 3},
+    {EMFILE, 4},  {ENFILE, 4},  {EACCES, 5},       {EPERM, 5},    {EROFS, 5},
+    {ETXTBSY, 5}, {EISDIR, 5},  {ENOSPC, 101},     {EDQUOT, 101}, {EFBIG, 101},
 };
 
+// 0 for an error number the table does not name.
 int ioCode(int osError)
 {
     for (const ErrorCode &e : ErrorCodes) {
         if (e.osError == osError)
             return e.code;
     }
-    return osError;
+    return 0;
 }
 
 [[noreturn]] void fail(int osError)
