@@ -75,11 +75,16 @@ ChartTable BuildChartTable(const ChartRange &pH, const ChartRange &kh,
     for (std::size_t r = 0; r < khs.size(); ++r)
         table.setCell(0, static_cast<int>(r) + 1,
                       FormatGeneral(RoundDecimals(khs[r], 1), decimalSeparator));
+    // CO2Level's product with the power worked out once per column: the power is most of the
+    // cost of a cell, and the result is the same to the last bit.
+    std::vector<long double> powers(pHs.size());
+    for (std::size_t c = 0; c < pHs.size(); ++c)
+        powers[c] = std::pow(10.0L, 7.0L - pHs[c]);
     for (std::size_t r = 0; r < khs.size(); ++r) {
+        const long double threeKh = 3.0L * khs[r];
         for (std::size_t c = 0; c < pHs.size(); ++c)
             table.setCell(static_cast<int>(c) + 1, static_cast<int>(r) + 1,
-                          FormatGeneral(RoundDecimals(CO2Level(pHs[c], khs[r]), 1),
-                                        decimalSeparator));
+                          FormatGeneral(RoundDecimals(threeKh * powers[c], 1), decimalSeparator));
     }
     return table;
 }

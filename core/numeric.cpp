@@ -21,11 +21,70 @@ struct Decimal {
     bool negative = false;
 };
 
+// Powers of ten that a long double holds exactly (5^27 < 2^64).
+constexpr long double ExactPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                      1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                      1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L};
+
+// Fast path for the everyday magnitudes: one exact scaling puts the 15 significant digits in the
+// integer part. The product carries at most half an ulp of error (about 6e-5 at 1e15), so the
+// rounded integer is the correctly rounded result unless the fraction lies near one half; those
+// few values take the exact route.
+bool ToDecimalFast(long double ax, Decimal &d)
+{
+    if (!(ax >= 1e-5L && ax < 1e15L))
+        return false;
+    int e = 0;
+    if (ax >= 1.0L) {
+        while (e < 14 && ax >= ExactPow10[e + 1])
+            ++e;
+    } else {
+        e = -1;
+        while (e > -6 && ax * ExactPow10[-e] < 1.0L)
+            --e;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int scale = SignificantDigits - 1 - e;
+        if (scale < 0 || scale > 20)
+            return false;
+        const long double m = ax * ExactPow10[scale];
+        const long double whole = std::floor(m);
+        const long double frac = m - whole;
+        if (std::fabs(frac - 0.5L) < 1e-3L)
+            return false;
+        long double rounded = frac > 0.5L ? whole + 1 : whole;
+        if (rounded >= 1e15L) {
+            if (rounded != 1e15L) {
+                ++e;
+                continue;
+            }
+            rounded = 1e14L;
+            ++e;
+        } else if (rounded < 1e14L) {
+            --e;
+            continue;
+        }
+        auto n = static_cast<unsigned long long>(rounded);
+        for (int i = SignificantDigits - 1; i >= 0; --i) {
+            d.digits[i] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        }
+        d.count = SignificantDigits;
+        d.exponent = e;
+        while (d.count > 1 && d.digits[d.count - 1] == '0')
+            --d.count;
+        return true;
+    }
+    return false;
+}
+
 Decimal ToDecimal(long double x)
 {
     Decimal d;
     d.negative = std::signbit(x);
     if (x == 0.0L)
+        return d;
+    if (ToDecimalFast(std::fabs(x), d))
         return d;
     // to_chars rounds the exact binary value correctly and ignores the C locale.
     char buf[64];
