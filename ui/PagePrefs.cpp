@@ -8,7 +8,6 @@
 #include "ui/NumEdit.h"
 #include "ui/Platform.h"
 
-#include <QColorDialog>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -174,18 +173,13 @@ void TForm1::btnColorHighClick() {
     chooseColorFor(btnColorHigh);
 }
 
-// One chooser for the run, shared by the three buttons. It opens on the colour chosen last
-// (black at first), not on the clicked button's; the dialog keeps that colour between uses.
+// One chooser for the run, shared by the three buttons (the platform keeps the dialog). It
+// opens on the colour chosen last, not on the clicked button's; cancelling changes nothing.
 void TForm1::chooseColorFor(TColorButton *button) {
-    if (!ColorDialog1) {
-        // Made on first use: most runs never open it, and building it slows the start.
-        ColorDialog1 = new QColorDialog(QColor(Qt::black), this);
-        ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
-    }
-    const std::optional<QColor> chosen = Platform::ChooseColor(this, ColorDialog1->currentColor());
+    const std::optional<QColor> chosen = Platform::ChooseColor(this, LastChosenColor);
     if (!chosen)
         return;
-    ColorDialog1->setCurrentColor(*chosen);
+    LastChosenColor = *chosen;
     button->setColor(Platform::FromQColor(*chosen));
 }
 

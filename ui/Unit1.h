@@ -7,6 +7,7 @@
 
 #include "core/nutrient.h"
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -96,6 +97,8 @@ public:
     TNumEdit *edtDefGal = nullptr;
     TNumEdit *edtDefLit = nullptr;
     QColorDialog *ColorDialog1 = nullptr;
+    // The colour chooser opens on the colour chosen last in this run, black before the first.
+    QColor LastChosenColor = QColor(Qt::black);
 
     // Page 4: about; page 5: links
     TRaisedLabel *EsLabel1 = nullptr;

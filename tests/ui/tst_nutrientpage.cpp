@@ -1,0 +1,403 @@
+// The nutrient calculator page driven as a user would: keys into the fields, clicks on the
+// radio buttons and the tab, arrow keys in the compound list.
+
+#include "ui/NumEdit.h"
+#include "ui/Platform.h"
+#include "ui/ResultEdit.h"
+#include "ui/Unit1.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Three compounds with round figures so every expected value can be worked out by hand.
+// Sorted by the whole value: NO3 (index 0), PO4 (1), Zn (2).
+constexpr const char *FixtureIni = "[co2]\n"
+                                   "[nutrient]\n"
+                                   "solution=250\n"
+                                   "defgal=20\n"
+                                   "deflit=76\n"
+                                   "[nutrients]\n"
+                                   "z=Zn,ZnSO4,0.1 ppm,40,0,50\n"
+                                   "a=NO3,KNO3,5-30 ppm,60,5,30\n"
+                                   "b=PO4,KH2PO4,1-3 ppm,50,4,20\n";
+
+constexpr int NutrientPage = 0;
+
+} // namespace
+
+class NutrientPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensWithSavedDefaultsAndNothingCalculated();
+    void tabOrderFollowsThePage();
+    void massConversions_data();
+    void massConversions();
+    void directModeSwapsLabelsAndSkipsSolubility();
+    void tankSizeConversions_data();
+    void tankSizeConversions();
+    void stockWithNoWaterWarnsAndGivesNa();
+    void warningShowsOnlyWhileItApplies();
+    void changingCompoundKeepsAmounts();
+    void zeroTeaspoonWeightIsReportedAndStops();
+    void emptyTableCalculatesNothing();
+
+private:
+    void startWindow(const QByteArray &ini);
+    void showNutrientPage();
+    // Clears the field with Backspace and types the text, as a user would.
+    static void typeInto(TNumEdit *edit, const QString &text);
+    static void clickOn(QWidget *widget);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TForm1> m_form;
+    QStringList m_failures;
+};
+
+void NutrientPageTest::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Platform::InstallFontSubstitutions();
+    Platform::SetBeeper([] {});
+}
+
+void NutrientPageTest::init() {
+    m_failures.clear();
+    Platform::SetFailureReporter([this](const QString &message) { m_failures << message; });
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void NutrientPageTest::cleanup() {
+    m_form.reset();
+    m_dir.reset();
+    Platform::SetFailureReporter({});
+}
+
+void NutrientPageTest::startWindow(const QByteArray &ini) {
+    QFile file(m_dir->filePath(QStringLiteral("mossgrove.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ini);
+    file.close();
+    m_form = std::make_unique<TForm1>(m_dir->path());
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void NutrientPageTest::showNutrientPage() {
+    auto *tabs = m_form->OvcNotebook1->findChild<QTabBar *>();
+    QVERIFY(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(NutrientPage).center());
+    QCOMPARE(m_form->OvcNotebook1->currentIndex(), NutrientPage);
+}
+
+void NutrientPageTest::typeInto(TNumEdit *edit, const QString &text) {
+    clickOn(edit);
+    QTest::keyClick(edit, Qt::Key_End);
+    for (qsizetype i = edit->text().size(); i > 0; --i)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+void NutrientPageTest::clickOn(QWidget *widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {},
+                      QPoint(widget->width() / 2, widget->height() / 2));
+}
+
+void NutrientPageTest::opensWithSavedDefaultsAndNothingCalculated() {
+    startWindow(FixtureIni);
+    QCOMPARE(m_form->cboElement->count(), 3);
+    QCOMPARE(m_form->cboElement->itemText(0), QStringLiteral("NO3 in KNO3"));
+    QVERIFY(!m_form->cboElement->isEditable());
+
+    showNutrientPage();
+    QCOMPARE(m_form->cboElement->currentIndex(), 0);
+    QCOMPARE(m_form->edtTarget->text(), QStringLiteral("5-30 ppm"));
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("0 ppm"));
+    QCOMPARE(m_form->edtGrams->text(), QStringLiteral("0.00"));
+    QCOMPARE(m_form->edtTeaspoons->text(), QStringLiteral("0.00"));
+    QCOMPARE(m_form->edtTablespoons->text(), QStringLiteral("0.00"));
+    QCOMPARE(m_form->edtSolution->text(), QStringLiteral("250"));
+    QCOMPARE(m_form->edtGallons->text(), QStringLiteral("20"));
+    QCOMPARE(m_form->edtLiters->text(), QStringLiteral("76"));
+    QVERIFY(m_form->rdoSolution->isChecked());
+    QVERIFY(!m_form->rdoDirect->isChecked());
+    QVERIFY(m_form->edtSolution->isEnabled());
+    QVERIFY(m_form->lblSolution->isVisible());
+    QVERIFY(!m_form->lblDry->isVisible());
+    QVERIFY(!m_form->lblWarning->isVisible());
+    QVERIFY(!m_form->lblTooMuch->isVisible());
+    QVERIFY(m_failures.isEmpty());
+}
+
+void NutrientPageTest::tabOrderFollowsThePage() {
+    startWindow(FixtureIni);
+    showNutrientPage();
+    const QList<QWidget *> order = {
+        m_form->cboElement,  m_form->edtGrams,    m_form->edtTeaspoons, m_form->edtTablespoons,
+        m_form->rdoSolution, m_form->edtSolution, m_form->edtGallons,   m_form->edtLiters,
+        m_form->edtPPM,      m_form->edtTarget};
+    // The checked radio button is the group's one Tab stop; rdoDirect follows it by arrow key.
+    m_form->cboElement->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), m_form->cboElement);
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[i]->objectName());
+    }
+}
+
+void NutrientPageTest::massConversions_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("grams");
+    QTest::addColumn<QString>("teaspoons");
+    QTest::addColumn<QString>("tablespoons");
+    QTest::addColumn<bool>("noteShown");
+    QTest::addColumn<QString>("ppm");
+
+    // KNO3: 5 g a teaspoon, 60 % NO3; stock of 250 ml, tank 76 l. The typed field keeps the
+    // text as typed while it has the focus.
+    // 10 g: 6 g NO3 / 250 ml = 0.024 g/ml; * 1000 / 76 = 0.3157... -> 0.32
+    QTest::newRow("grams") << "edtGrams"
+                           << "10"
+                           << "10"
+                           << "2.00"
+                           << "0.67" << false << "0.32 ppm NO3";
+    QTest::newRow("teaspoons") << "edtTeaspoons"
+                               << "2"
+                               << "10.00"
+                               << "2"
+                               << "0.67" << true << "0.32 ppm NO3";
+    // 1 tablespoon = 3 teaspoons = 15 g: 9 g / 250 * 1000 / 76 = 0.4736... -> 0.47
+    QTest::newRow("tablespoons") << "edtTablespoons"
+                                 << "1"
+                                 << "15.00"
+                                 << "3.00"
+                                 << "1" << true << "0.47 ppm NO3";
+    // 0.5 tsp: 2.5 g; 1.5 g / 250 * 1000 / 76 = 0.0789... -> 0.08
+    QTest::newRow("fraction of a teaspoon") << "edtTeaspoons"
+                                            << "0.5"
+                                            << "2.50"
+                                            << "0.5"
+                                            << "0.17" << true << "0.08 ppm NO3";
+}
+
+void NutrientPageTest::massConversions() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    startWindow(FixtureIni);
+    showNutrientPage();
+
+    auto *edit = m_form->findChild<TNumEdit *>(field);
+    QVERIFY(edit);
+    typeInto(edit, typed);
+
+    QTEST(m_form->edtGrams->text(), "grams");
+    QTEST(m_form->edtTeaspoons->text(), "teaspoons");
+    QTEST(m_form->edtTablespoons->text(), "tablespoons");
+    QTEST(m_form->lblWarning->isVisible(), "noteShown");
+    QTEST(m_form->edtPPM->text(), "ppm");
+    QVERIFY(m_failures.isEmpty());
+
+    // Entering grams again takes the NOTE away.
+    typeInto(m_form->edtGrams, QStringLiteral("5"));
+    QVERIFY(!m_form->lblWarning->isVisible());
+    QCOMPARE(m_form->edtTeaspoons->text(), QStringLiteral("1.00"));
+}
+
+void NutrientPageTest::directModeSwapsLabelsAndSkipsSolubility() {
+    startWindow(FixtureIni);
+    showNutrientPage();
+    // 200 g of KNO3 cannot dissolve in 250 ml (at most 250 / 100 * 30 = 75 g).
+    typeInto(m_form->edtGrams, QStringLiteral("200"));
+    QVERIFY(m_form->lblTooMuch->isVisible());
+    // 120 g NO3 / 250 ml = 0.48 g/ml; * 1000 / 76 = 6.3157... -> 6.32
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("6.32 ppm NO3"));
+
+    clickOn(m_form->rdoDirect);
+    QVERIFY(m_form->rdoDirect->isChecked());
+    QVERIFY(!m_form->rdoSolution->isChecked());
+    QVERIFY(!m_form->edtSolution->isEnabled());
+    QVERIFY(m_form->lblDry->isVisible());
+    QVERIFY(!m_form->lblSolution->isVisible());
+    QVERIFY(!m_form->lblTooMuch->isVisible());
+    // Dry: 120 g NO3 * 1000 / 76 = 1578.947... -> 1578.95
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("1578.95 ppm NO3"));
+
+    clickOn(m_form->rdoSolution);
+    QVERIFY(m_form->edtSolution->isEnabled());
+    QVERIFY(m_form->lblSolution->isVisible());
+    QVERIFY(!m_form->lblDry->isVisible());
+    QVERIFY(m_form->lblTooMuch->isVisible());
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("6.32 ppm NO3"));
+    QVERIFY(m_failures.isEmpty());
+}
+
+void NutrientPageTest::tankSizeConversions_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("gallons");
+    QTest::addColumn<QString>("liters");
+    QTest::addColumn<QString>("ppm");
+
+    // 10 g KNO3 dry: 6 g NO3 into the tank. 10 gal * 3.785412 = 37.85 -> 38 l; 6000 / 38 =
+    // 157.894... -> 157.89
+    QTest::newRow("gallons") << "edtGallons"
+                             << "10"
+                             << "10"
+                             << "38"
+                             << "157.89 ppm NO3";
+    // 100 l / 3.785412 = 26.4 -> 26 gal; 6000 / 100 = 60
+    QTest::newRow("liters") << "edtLiters"
+                            << "100"
+                            << "26"
+                            << "100"
+                            << "60 ppm NO3";
+    // 2 gal = 7.57 -> 8 l; 6000 / 8 = 750
+    QTest::newRow("small tank") << "edtGallons"
+                                << "2"
+                                << "2"
+                                << "8"
+                                << "750 ppm NO3";
+}
+
+void NutrientPageTest::tankSizeConversions() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    startWindow(FixtureIni);
+    showNutrientPage();
+    typeInto(m_form->edtGrams, QStringLiteral("10"));
+    clickOn(m_form->rdoDirect);
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("78.95 ppm NO3")); // 6000 / 76
+
+    auto *edit = m_form->findChild<TNumEdit *>(field);
+    QVERIFY(edit);
+    typeInto(edit, typed);
+    QTEST(m_form->edtGallons->text(), "gallons");
+    QTEST(m_form->edtLiters->text(), "liters");
+    QTEST(m_form->edtPPM->text(), "ppm");
+    QVERIFY(m_failures.isEmpty());
+}
+
+void NutrientPageTest::stockWithNoWaterWarnsAndGivesNa() {
+    startWindow(FixtureIni);
+    showNutrientPage();
+    typeInto(m_form->edtGrams, QStringLiteral("10"));
+    typeInto(m_form->edtSolution, QStringLiteral("0"));
+
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("n/a"));
+    QVERIFY(m_form->lblTooMuch->isVisible());
+    QCOMPARE(m_form->lblTooMuch->text(),
+             QStringLiteral("You cannot dissolve 10.00 grams of KNO3 in 0 ml of water.  "
+                            "The most that would dissolve is 0 grams.\r\n\r\n"
+                            "This is based on a solubility of KNO3 of 30 grams per 100ml"));
+    // The calculator catches its own failure: nothing is reported.
+    QVERIFY(m_failures.isEmpty());
+}
+
+void NutrientPageTest::warningShowsOnlyWhileItApplies() {
+    startWindow(FixtureIni);
+    showNutrientPage();
+    // At most 250 / 100 * 30 = 75 g dissolve: exactly 75 is fine, 75.01 is not.
+    typeInto(m_form->edtGrams, QStringLiteral("75"));
+    QVERIFY(!m_form->lblTooMuch->isVisible());
+    QTest::keyClicks(m_form->edtGrams, QStringLiteral(".01"));
+    QCOMPARE(m_form->edtGrams->text(), QStringLiteral("75.01"));
+    QVERIFY(m_form->lblTooMuch->isVisible());
+    QVERIFY(m_form->lblTooMuch->text().startsWith(
+        QStringLiteral("You cannot dissolve 75.01 grams of KNO3 in 250 ml of water.  "
+                       "The most that would dissolve is 75 grams.")));
+
+    typeInto(m_form->edtSolution, QStringLiteral("300"));
+    QVERIFY(!m_form->lblTooMuch->isVisible());
+    // 45.006 g NO3 / 300 ml * 1000 / 76 = 1.9739... -> 1.97
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("1.97 ppm NO3"));
+}
+
+void NutrientPageTest::changingCompoundKeepsAmounts() {
+    startWindow(FixtureIni);
+    showNutrientPage();
+    typeInto(m_form->edtTeaspoons, QStringLiteral("2")); // 10 g of KNO3
+    QCOMPARE(m_form->edtGrams->text(), QStringLiteral("10.00"));
+
+    clickOn(m_form->cboElement);
+    QTRY_VERIFY(m_form->cboElement->view()->isVisible());
+    QTest::keyClick(m_form->cboElement->view(), Qt::Key_Down);
+    QTest::keyClick(m_form->cboElement->view(), Qt::Key_Return);
+    QTRY_COMPARE(m_form->cboElement->currentText(), QStringLiteral("PO4 in KH2PO4"));
+
+    QCOMPARE(m_form->edtGrams->text(), QStringLiteral("10.00"));
+    QCOMPARE(m_form->edtTeaspoons->text(), QStringLiteral("2.00"));
+    QCOMPARE(m_form->edtTarget->text(), QStringLiteral("1-3 ppm"));
+    // 50 %: 5 g PO4 / 250 ml * 1000 / 76 = 0.2631... -> 0.26
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("0.26 ppm PO4"));
+
+    // Later conversions use the compound selected now: KH2PO4 weighs 4 g a teaspoon.
+    typeInto(m_form->edtGrams, QStringLiteral("6"));
+    QCOMPARE(m_form->edtTeaspoons->text(), QStringLiteral("1.50"));
+    QCOMPARE(m_form->edtTablespoons->text(), QStringLiteral("0.50"));
+    QVERIFY(m_failures.isEmpty());
+}
+
+void NutrientPageTest::zeroTeaspoonWeightIsReportedAndStops() {
+    startWindow(FixtureIni);
+    showNutrientPage();
+    m_form->cboElement->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_form->cboElement, Qt::Key_End); // Zn, no teaspoon weight
+    QCOMPARE(m_form->cboElement->currentText(), QStringLiteral("Zn in ZnSO4"));
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("0 ppm Zn"));
+
+    // Clearing "0.00" divides 0 by 0 at every step; 5 then divides by 0.
+    typeInto(m_form->edtGrams, QStringLiteral("5"));
+    QVERIFY(m_failures.size() >= 2);
+    QCOMPARE(m_failures.last(), QStringLiteral("Floating point division by zero."));
+    for (qsizetype i = 0; i + 1 < m_failures.size(); ++i)
+        QCOMPARE(m_failures[i], QStringLiteral("Invalid floating point operation."));
+    const qsizetype reported = m_failures.size();
+
+    // The conversion wrote nothing and the handler stopped before calculating.
+    QCOMPARE(m_form->edtTeaspoons->text(), QStringLiteral("0.00"));
+    QCOMPARE(m_form->edtTablespoons->text(), QStringLiteral("0.00"));
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("0 ppm Zn"));
+
+    // Teaspoons times zero is fine: 0 g.
+    typeInto(m_form->edtTeaspoons, QStringLiteral("3"));
+    QCOMPARE(m_failures.size(), reported);
+    QCOMPARE(m_form->edtGrams->text(), QStringLiteral("0.00"));
+    QCOMPARE(m_form->edtTablespoons->text(), QStringLiteral("1.00"));
+}
+
+void NutrientPageTest::emptyTableCalculatesNothing() {
+    startWindow("[nutrient]\nsolution=500\ndefgal=50\ndeflit=189\n");
+    showNutrientPage();
+    QCOMPARE(m_form->cboElement->count(), 0);
+    QCOMPARE(m_form->cboElement->currentIndex(), -1);
+
+    typeInto(m_form->edtTeaspoons, QStringLiteral("2"));
+    typeInto(m_form->edtGallons, QStringLiteral("10"));
+    clickOn(m_form->rdoDirect);
+    QCOMPARE(m_form->edtGrams->text(), QStringLiteral("0.00"));
+    QVERIFY(!m_form->lblWarning->isVisible());
+    QCOMPARE(m_form->edtLiters->text(), QStringLiteral("38"));
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("0 ppm"));
+    QCOMPARE(m_form->edtTarget->text(), QStringLiteral("0 ppm"));
+    QVERIFY(m_failures.isEmpty());
+}
+
+QTEST_MAIN(NutrientPageTest)
+#include "tst_nutrientpage.moc"

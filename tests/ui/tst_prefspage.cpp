@@ -1,0 +1,301 @@
+// The Preferences page driven as a user would: default sizes typed in, band colours chosen
+// through the colour chooser, and the choices carried over a restart.
+
+#include "ui/ColorButton.h"
+#include "ui/NumEdit.h"
+#include "ui/Platform.h"
+#include "ui/Unit1.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLocale>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int PreferencesPage = 3;
+
+constexpr const char *FixtureIni = "[co2]\n"
+                                   "colorlow=16744448\n"
+                                   "colorgood=32768\n"
+                                   "colorhigh=255\n"
+                                   "[nutrient]\n"
+                                   "solution=500\n"
+                                   "defgal=50\n"
+                                   "deflit=189\n"
+                                   "[nutrients]\n"
+                                   "a=NO3,KNO3,5-30 ppm,60,5,30\n";
+
+} // namespace
+
+class PrefsPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void groupsAndButtonsAsLaidOut();
+    void tabOrderChartGroupFirst();
+    void defaultTankSize_data();
+    void defaultTankSize();
+    void chooserOpensOnLastChosenColour();
+    void cancelKeepsEverything();
+    void chosenColoursSurviveRestart();
+
+private:
+    void startWindow();
+    void showPreferencesPage();
+    static void typeInto(TNumEdit *edit, const QString &text);
+    static void clickOn(QWidget *widget);
+    // The colour the user sees on the button's face, away from its caption and bevel.
+    static QColor faceColour(TColorButton *button);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TForm1> m_form;
+    QStringList m_failures;
+    // What the fake chooser saw and will answer.
+    QList<QColor> m_dialogOpenedOn;
+    std::optional<QColor> m_answer;
+};
+
+void PrefsPageTest::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Platform::InstallFontSubstitutions();
+    Platform::SetBeeper([] {});
+}
+
+void PrefsPageTest::init() {
+    m_failures.clear();
+    m_dialogOpenedOn.clear();
+    m_answer.reset();
+    Platform::SetFailureReporter([this](const QString &message) { m_failures << message; });
+    Platform::SetColorChooser([this](QWidget *, const QColor &initial) {
+        m_dialogOpenedOn << initial;
+        return m_answer;
+    });
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QFile file(m_dir->filePath(QStringLiteral("mossgrove.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(FixtureIni);
+}
+
+void PrefsPageTest::cleanup() {
+    m_form.reset();
+    m_dir.reset();
+    Platform::SetFailureReporter({});
+    Platform::SetColorChooser({});
+}
+
+void PrefsPageTest::startWindow() {
+    m_form = std::make_unique<TForm1>(m_dir->path());
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void PrefsPageTest::showPreferencesPage() {
+    auto *tabs = m_form->OvcNotebook1->findChild<QTabBar *>();
+    QVERIFY(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(PreferencesPage).center());
+    QCOMPARE(m_form->OvcNotebook1->currentIndex(), PreferencesPage);
+}
+
+void PrefsPageTest::typeInto(TNumEdit *edit, const QString &text) {
+    clickOn(edit);
+    QTest::keyClick(edit, Qt::Key_End);
+    for (qsizetype i = edit->text().size(); i > 0; --i)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+void PrefsPageTest::clickOn(QWidget *widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {},
+                      QPoint(widget->width() / 2, widget->height() / 2));
+}
+
+QColor PrefsPageTest::faceColour(TColorButton *button) {
+    return button->grab().toImage().pixelColor(4, button->height() / 2);
+}
+
+void PrefsPageTest::groupsAndButtonsAsLaidOut() {
+    startWindow();
+    showPreferencesPage();
+    const auto groups = m_form->Page4->findChildren<QGroupBox *>();
+    QCOMPARE(groups.size(), 2);
+    QStringList titles;
+    for (const QGroupBox *box : groups)
+        titles << box->title();
+    titles.sort();
+    QCOMPARE(titles, (QStringList{"CO2 Chart Preferences", "Nutrient Calculator Preferences"}));
+
+    const struct {
+        TColorButton *button;
+        const char *caption;
+        QColor colour;
+    } buttons[] = {
+        {m_form->btnColorLow, "Low Color", QColor(0, 128, 255)},
+        {m_form->btnColorGood, "Good Color", QColor(0, 128, 0)},
+        {m_form->btnColorHigh, "High Color", QColor(255, 0, 0)},
+    };
+    for (const auto &expected : buttons) {
+        QCOMPARE(expected.button->text(), QString::fromLatin1(expected.caption));
+        QCOMPARE(faceColour(expected.button), expected.colour);
+    }
+    // Stacked in one column, not overlapping.
+    QCOMPARE(m_form->btnColorLow->x(), m_form->btnColorHigh->x());
+    QVERIFY(m_form->btnColorLow->geometry().bottom() < m_form->btnColorGood->y());
+    QVERIFY(m_form->btnColorGood->geometry().bottom() < m_form->btnColorHigh->y());
+}
+
+void PrefsPageTest::tabOrderChartGroupFirst() {
+    startWindow();
+    showPreferencesPage();
+    const QList<QWidget *> order = {
+        m_form->edtPhStart,  m_form->edtPhEnd,     m_form->edtPhStep,    m_form->edtKHStart,
+        m_form->edtKHEnd,    m_form->edtKHStep,    m_form->edtCO2Min,    m_form->edtCO2Max,
+        m_form->btnColorLow, m_form->btnColorGood, m_form->btnColorHigh, m_form->edtDefaultSolution,
+        m_form->edtDefGal,   m_form->edtDefLit};
+    clickOn(m_form->edtPhStart);
+    QTRY_COMPARE(QApplication::focusWidget(), m_form->edtPhStart);
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[i]->objectName());
+    }
+}
+
+void PrefsPageTest::defaultTankSize_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("gallons");
+    QTest::addColumn<QString>("liters");
+
+    // 100 * 3.785412 = 378.5 -> 379; 379 / 3.785412 = 100.12 -> 100
+    QTest::newRow("gallons to liters") << "edtDefGal"
+                                       << "100"
+                                       << "100"
+                                       << "379";
+    QTest::newRow("liters to gallons") << "edtDefLit"
+                                       << "379"
+                                       << "100"
+                                       << "379";
+    // 1 l is 0.26 gal -> 0; 3 gal is 11.36 l -> 11
+    QTest::newRow("small liters") << "edtDefLit"
+                                  << "1"
+                                  << "0"
+                                  << "1";
+    QTest::newRow("small gallons") << "edtDefGal"
+                                   << "3"
+                                   << "3"
+                                   << "11";
+}
+
+void PrefsPageTest::defaultTankSize() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    startWindow();
+    showPreferencesPage();
+    auto *edit = m_form->findChild<TNumEdit *>(field);
+    QVERIFY(edit);
+    typeInto(edit, typed);
+    QTEST(m_form->edtDefGal->text(), "gallons");
+    QTEST(m_form->edtDefLit->text(), "liters");
+    // The nutrient page takes new defaults only at the next start.
+    QCOMPARE(m_form->edtGallons->text(), QStringLiteral("50"));
+    QCOMPARE(m_form->edtLiters->text(), QStringLiteral("189"));
+    QVERIFY(m_failures.isEmpty());
+}
+
+void PrefsPageTest::chooserOpensOnLastChosenColour() {
+    startWindow();
+    showPreferencesPage();
+    const QColor first(10, 20, 30);
+    m_answer = first;
+    clickOn(m_form->btnColorGood);
+    QCOMPARE(m_dialogOpenedOn, (QList<QColor>{QColor(Qt::black)}));
+    QCOMPARE(m_form->btnColorGood->color(), 0x1E140Au); // 0x00BBGGRR
+    QCOMPARE(faceColour(m_form->btnColorGood), first);
+
+    // Not primed with the clicked button's colour, but with the last one chosen.
+    const QColor second(200, 150, 100);
+    m_answer = second;
+    clickOn(m_form->btnColorHigh);
+    QCOMPARE(m_dialogOpenedOn.last(), first);
+    QCOMPARE(m_form->btnColorHigh->color(), 0x6496C8u);
+    QCOMPARE(faceColour(m_form->btnColorHigh), second);
+
+    // The keyboard works the same: Space on the focused button.
+    m_answer = QColor(1, 2, 3);
+    m_form->btnColorLow->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_form->btnColorLow, Qt::Key_Space);
+    QCOMPARE(m_dialogOpenedOn.last(), second);
+    QCOMPARE(m_form->btnColorLow->color(), 0x030201u);
+    QCOMPARE(m_dialogOpenedOn.size(), 3);
+    QVERIFY(m_failures.isEmpty());
+}
+
+void PrefsPageTest::cancelKeepsEverything() {
+    startWindow();
+    showPreferencesPage();
+    const QColor chosen(0, 255, 255);
+    m_answer = chosen;
+    clickOn(m_form->btnColorLow);
+
+    m_answer.reset(); // the user cancels
+    clickOn(m_form->btnColorHigh);
+    QCOMPARE(m_dialogOpenedOn.last(), chosen);
+    QCOMPARE(m_form->btnColorHigh->color(), 0x0000FFu);
+    QCOMPARE(faceColour(m_form->btnColorHigh), QColor(255, 0, 0));
+
+    // The cancelled dialog did not forget the last colour chosen.
+    clickOn(m_form->btnColorGood);
+    QCOMPARE(m_dialogOpenedOn.last(), chosen);
+    QCOMPARE(m_form->btnColorGood->color(), 0x008000u);
+}
+
+void PrefsPageTest::chosenColoursSurviveRestart() {
+    startWindow();
+    showPreferencesPage();
+    m_answer = QColor(0x12, 0x34, 0x56);
+    clickOn(m_form->btnColorLow);
+    m_answer = QColor(0xAB, 0xCD, 0xEF);
+    clickOn(m_form->btnColorHigh);
+    typeInto(m_form->edtDefGal, QStringLiteral("10"));
+    QVERIFY(m_form->close());
+    m_form.reset();
+
+    QFile file(m_dir->filePath(QStringLiteral("mossgrove.ini")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString saved = QString::fromLatin1(file.readAll());
+    QVERIFY2(saved.contains(QStringLiteral("colorlow=5649426")), qPrintable(saved));   // 0x563412
+    QVERIFY2(saved.contains(QStringLiteral("colorhigh=15715755")), qPrintable(saved)); // 0xEFCDAB
+    QVERIFY2(saved.contains(QStringLiteral("colorgood=32768")), qPrintable(saved));
+    QVERIFY2(saved.contains(QStringLiteral("defgal=10")), qPrintable(saved));
+    QVERIFY2(saved.contains(QStringLiteral("deflit=38")), qPrintable(saved));
+
+    startWindow();
+    QCOMPARE(m_form->btnColorLow->color(), 0x563412u);
+    QCOMPARE(m_form->btnColorHigh->color(), 0xEFCDABu);
+    QCOMPARE(m_form->btnColorGood->color(), 0x008000u);
+    showPreferencesPage();
+    QCOMPARE(faceColour(m_form->btnColorLow), QColor(0x12, 0x34, 0x56));
+    // The new default tank size reaches the nutrient page at this start.
+    QCOMPARE(m_form->edtGallons->text(), QStringLiteral("10"));
+    QCOMPARE(m_form->edtLiters->text(), QStringLiteral("38"));
+    // A new run starts the chooser on black again.
+    m_answer.reset();
+    clickOn(m_form->btnColorGood);
+    QCOMPARE(m_dialogOpenedOn.last(), QColor(Qt::black));
+    QVERIFY(m_failures.isEmpty());
+}
+
+QTEST_MAIN(PrefsPageTest)
+#include "tst_prefspage.moc"
