@@ -1,0 +1,343 @@
+#include "data/nutrients.h"
+#include "data/settings.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+std::vector<TNutrient> load(const QByteArray &text, const QLocale &locale = QLocale::c())
+{
+    return ParseNutrients(ReadNutrientEntries(IniDocument::fromBytes(text)), locale);
+}
+
+// Standard atomic weights (IUPAC abridged), g/mol.
+const QMap<QString, double> AtomicWeight = {
+    {"H", 1.008},   {"C", 12.011}, {"N", 14.007},  {"O", 15.999},
+    {"Na", 22.990}, {"Mg", 24.305}, {"P", 30.974}, {"S", 32.06},
+    {"Cl", 35.45},  {"K", 39.098}, {"Ca", 40.078}, {"Fe", 55.845},
+};
+
+using Counts = QMap<QString, int>;
+
+// Parses a formula such as Ca(NO3)2.4H2O or MgSO4·7H2O into atom counts. A hydrate part may
+// start with a multiplier. Anything that is not a formula gives nothing.
+std::optional<Counts> parseFormula(const QString &formula)
+{
+    Counts total;
+    const QStringList parts = formula.split(QRegularExpression(QStringLiteral("[.\u00B7]")));
+    for (const QString &part : parts) {
+        qsizetype i = 0;
+        int multiplier = 0;
+        while (i < part.size() && part[i].isDigit())
+            multiplier = multiplier * 10 + part[i++].digitValue();
+        if (multiplier == 0)
+            multiplier = 1;
+        std::vector<Counts> stack(1);
+        while (i < part.size()) {
+            const QChar c = part[i];
+            auto number = [&] {
+                int n = 0;
+                bool any = false;
+                while (i < part.size() && part[i].isDigit()) {
+                    n = n * 10 + part[i++].digitValue();
+                    any = true;
+                }
+                return any ? n : 1;
+            };
+            if (c == '(') {
+                stack.emplace_back();
+                ++i;
+            } else if (c == ')') {
+                if (stack.size() < 2)
+                    return std::nullopt;
+                ++i;
+                const int n = number();
+                const Counts group = stack.back();
+                stack.pop_back();
+                for (auto it = group.begin(); it != group.end(); ++it)
+                    stack.back()[it.key()] += it.value() * n;
+            } else if (c.isUpper()) {
+                QString element(c);
+                ++i;
+                if (i < part.size() && part[i].isLower())
+                    element += part[i++];
+                if (!AtomicWeight.contains(element))
+                    return std::nullopt;
+                stack.back()[element] += number();
+            } else {
+                return std::nullopt;
+            }
+        }
+        if (stack.size() != 1 || stack.back().isEmpty())
+            return std::nullopt;
+        for (auto it = stack.back().begin(); it != stack.back().end(); ++it)
+            total[it.key()] += it.value() * multiplier;
+    }
+    return total;
+}
+
+// Percent by mass of an element, or of NO3, PO4 or SO4 counted by their N, P or S atoms.
+std::optional<double> percentOf(const QString &name, const Counts &counts)
+{
+    double molar = 0;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        molar += AtomicWeight[it.key()] * it.value();
+    static const QMap<QString, QString> GroupCore = {{"NO3", "N"}, {"PO4", "P"}, {"SO4", "S"}};
+    if (GroupCore.contains(name)) {
+        const QString core = GroupCore[name];
+        const double group = AtomicWeight[core] + 3 * AtomicWeight["O"] +
+                             (name == "NO3" ? 0 : AtomicWeight["O"]);
+        return 100 * counts.value(core) * group / molar;
+    }
+    if (!AtomicWeight.contains(name) || !counts.contains(name))
+        return std::nullopt;
+    return 100 * counts.value(name) * AtomicWeight[name] / molar;
+}
+
+QByteArray shippedFile()
+{
+    QFile file(QStringLiteral(VERDANTIDE_ASSETS "/mossgrove.ini"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestNutrients : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void entriesInFileOrder();
+    void sortedIgnoringCase_data();
+    void sortedIgnoringCase();
+    void fields_data();
+    void fields();
+    void longValueCutAt255();
+    void commaLocaleReadsDots();
+    void listTexts();
+    void formulaParser_data();
+    void formulaParser();
+    void shippedTable();
+    void shippedPercentMatchesFormula();
+};
+
+void TestNutrients::entriesInFileOrder()
+{
+    const IniDocument ini =
+        IniDocument::fromBytes("[co2]\nx=1\n[nutrients]\nz = Zn,a=b\n; note\nA=Fe\n[end]\nq=1\n");
+    QCOMPARE(ReadNutrientEntries(ini), QStringList({"z=Zn,a=b", "A=Fe"}));
+    QVERIFY(ReadNutrientEntries(IniDocument::fromBytes("[co2]\nx=1\n")).isEmpty());
+    QVERIFY(load("[nutrients]\n; nothing here\n").empty());
+}
+
+void TestNutrients::sortedIgnoringCase_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("Iron before Zinc whatever the keys")
+        << QByteArray("a=Zinc,ZnSO4,x,1,1,1\nb=Iron,FeSO4,x,1,1,1\n") << QStringList{"Iron", "Zinc"};
+    QTest::newRow("Iron before Zinc, keys reversed")
+        << QByteArray("b=Zinc,ZnSO4,x,1,1,1\na=Iron,FeSO4,x,1,1,1\n") << QStringList{"Iron", "Zinc"};
+    QTest::newRow("case ignored") << QByteArray("k1=potash,x\nk2=Nitrate,y\nk3=iron,z\n")
+                                  << QStringList{"iron", "Nitrate", "potash"};
+    QTest::newRow("name first, compound second")
+        << QByteArray("1=K,KNO3\n2=Fe,Zn\n3=K,KCl\n") << QStringList{"Fe", "K", "K"};
+    QTest::newRow("case-equal values stay together")
+        << QByteArray("1=Zinc,x\n2=IRON,FESO4\n3=Iron,FeSO4\n4=iron,feso4\n5=Boron,y\n")
+        << QStringList{"Boron", "IRON", "Iron", "iron", "Zinc"};
+}
+
+void TestNutrients::sortedIgnoringCase()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QStringList, names);
+    const auto nutrients = load("[nutrients]\n" + section, QLocale(QLocale::English));
+    QStringList got;
+    for (const TNutrient &n : nutrients)
+        got.append(n.Name);
+    if (QTest::currentDataTag() == QByteArrayLiteral("case-equal values stay together")) {
+        // Equal entries keep no particular order: compare ignoring case.
+        QCOMPARE(got.size(), names.size());
+        for (qsizetype i = 0; i < got.size(); ++i)
+            QCOMPARE(got[i].toLower(), names[i].toLower());
+    } else {
+        QCOMPARE(got, names);
+    }
+}
+
+void TestNutrients::fields_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("compound");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<double>("gramsPerTsp");
+    QTest::addColumn<int>("solubility");
+
+    QTest::newRow("six fields") << "NO3,KNO3,5-30 ppm,61.33,5.2,31" << "NO3" << "KNO3"
+                                << "5-30 ppm" << 61.33 << 5.2 << 31;
+    QTest::newRow("three fields repeat the last")
+        << "Fe,Chelate,7" << "Fe" << "Chelate" << "7" << 7.0 << 7.0 << 7;
+    QTest::newRow("three fields, text last")
+        << "Fe,Chelate,0.1-0.5 ppm" << "Fe" << "Chelate" << "0.1-0.5 ppm" << 0.0 << 0.0 << 0;
+    QTest::newRow("numbers that are not numbers") << "K,KCl,x,lots,1 tsp,many" << "K" << "KCl"
+                                                  << "x" << 0.0 << 0.0 << 0;
+    QTest::newRow("solubility halves to even") << "K,KCl,x,1,1,2.5" << "K" << "KCl" << "x" << 1.0
+                                               << 1.0 << 2;
+    QTest::newRow("solubility rounded") << "K,KCl,x,1,1,3.5" << "K" << "KCl" << "x" << 1.0 << 1.0
+                                        << 4;
+    QTest::newRow("second = cuts the value") << "K,KCl,x,1,2,3=extra" << "K" << "KCl" << "x"
+                                             << 1.0 << 2.0 << 3;
+    QTest::newRow("blanks around numbers") << "K,KCl,x, 1.5 , 2 , 34 " << "K" << "KCl" << "x"
+                                           << 1.5 << 2.0 << 34;
+}
+
+void TestNutrients::fields()
+{
+    QFETCH(QString, value);
+    const auto nutrients = load("[nutrients]\nkey=" + value.toUtf8() + "\n");
+    QCOMPARE(nutrients.size(), std::size_t(1));
+    const TNutrient &n = nutrients[0];
+    QTEST(n.Name, "name");
+    QTEST(n.Compound, "compound");
+    QTEST(n.Target, "target");
+    QTEST(double(n.Percent), "percent");
+    QTEST(double(n.GramsPerTsp), "gramsPerTsp");
+    QTEST(int(n.Solubility), "solubility");
+}
+
+// The value after "=" is cut to 255 characters before the fields are split: fields that start
+// beyond the cut are lost and the last field left is repeated.
+void TestNutrients::longValueCutAt255()
+{
+    const QString target(300, 'x');
+    const auto nutrients = load("[nutrients]\nk=Fe,C," + target.toUtf8() + ",12.5,5.2,31\n");
+    QCOMPARE(nutrients.size(), std::size_t(1));
+    QCOMPARE(nutrients[0].Target, QString(255 - 5, 'x'));
+    QCOMPARE(double(nutrients[0].Percent), 0.0);
+    QCOMPARE(nutrients[0].Solubility, 0);
+
+    // A value of exactly 255 characters is kept whole.
+    const QString fitting(255 - 13, 'y');
+    const auto fits = load("[nutrients]\nk=Fe,C," + fitting.toUtf8() + ",7.5,1,2\n");
+    QCOMPARE(fits[0].Target.size(), 255 - 13);
+    QCOMPARE(double(fits[0].Percent), 7.5);
+    QCOMPARE(double(fits[0].GramsPerTsp), 1.0);
+    QCOMPARE(fits[0].Solubility, 2);
+}
+
+void TestNutrients::commaLocaleReadsDots()
+{
+    QLocale::setDefault(QLocale(QLocale::German));
+    const auto nutrients =
+        ParseNutrients(ReadNutrientEntries(IniDocument::fromBytes(
+            "[nutrients]\nk=Fe,FeSO4,x,12.5,2.25,7.5\n")));
+    QCOMPARE(double(nutrients[0].Percent), 12.5);
+    QCOMPARE(double(nutrients[0].GramsPerTsp), 2.25);
+    QCOMPARE(nutrients[0].Solubility, 8);
+}
+
+void TestNutrients::listTexts()
+{
+    const auto nutrients = load("[nutrients]\n2=NO3,KNO3,x,1,1,1\n1=K,K2SO4,x,1,1,1\n");
+    QCOMPARE(NutrientListTexts(nutrients), QStringList({"K in K2SO4", "NO3 in KNO3"}));
+    QVERIFY(NutrientListTexts({}).isEmpty());
+}
+
+void TestNutrients::formulaParser_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("percent");
+    // Hand-worked from the atomic weights: K 39.098 / KCl 74.548.
+    QTest::newRow("KCl") << "KCl" << "K" << 100 * 39.098 / 74.548;
+    // Mg 24.305 / (24.305 + 32.06 + 4 * 15.999 + 7 * 18.015).
+    QTest::newRow("middle dot hydrate") << QStringLiteral("MgSO4\u00B77H2O") << "Mg"
+                                        << 100 * 24.305 / 246.466;
+    QTest::newRow("dot hydrate") << "MgSO4.7H2O" << "Mg" << 100 * 24.305 / 246.466;
+    // 2 * 62.004 / (40.078 + 2 * 62.004 + 4 * 18.015).
+    QTest::newRow("bracket group") << "Ca(NO3)2.4H2O" << "NO3" << 100 * 124.008 / 236.146;
+    QTest::newRow("urea") << "CO(NH2)2" << "N" << 100 * 28.014 / 60.056;
+}
+
+void TestNutrients::formulaParser()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, name);
+    QFETCH(double, percent);
+    const auto counts = parseFormula(formula);
+    QVERIFY(counts);
+    const auto got = percentOf(name, *counts);
+    QVERIFY(got);
+    QVERIFY2(std::abs(*got - percent) < 0.01, qPrintable(QString::number(*got)));
+    QVERIFY(!parseFormula("Plantex CSM+B"));
+    QVERIFY(!parseFormula("Fe-DTPA 11%"));
+    QVERIFY(!parseFormula("Ca(NO3"));
+}
+
+void TestNutrients::shippedTable()
+{
+    const IniDocument ini = IniDocument::fromBytes(shippedFile());
+    QCOMPARE(ini.sections(), QStringList({"co2", "nutrient", "nutrients"}));
+    // The shipped defaults are the program's own.
+    const TSettings s = ReadSettings(ini, QLocale::c());
+    const TSettings defaults;
+    QCOMPARE(s.phstep, defaults.phstep);
+    QCOMPARE(s.colorlow, defaults.colorlow);
+    QCOMPARE(s.deflit, defaults.deflit);
+
+    const auto nutrients = ParseNutrients(ReadNutrientEntries(ini), QLocale::c());
+    QVERIFY(nutrients.size() >= 15);
+    QCOMPARE(ReadNutrientEntries(ini).size(), qsizetype(nutrients.size()));
+    for (const TNutrient &n : nutrients) {
+        const QString label = n.Name + " in " + n.Compound;
+        QVERIFY2(!n.Name.isEmpty() && !n.Compound.isEmpty() && !n.Target.isEmpty(),
+                 qPrintable(label));
+        QVERIFY2(n.Percent > 0 && n.Percent <= 100, qPrintable(label));
+        // A zero teaspoon weight would make every grams conversion fail.
+        QVERIFY2(n.GramsPerTsp > 1 && n.GramsPerTsp < 10, qPrintable(label));
+        QVERIFY2(n.Solubility >= 0, qPrintable(label));
+    }
+    // Nitrogen and phosphorus only as their own entries: nitrate and phosphate are NO3 and PO4.
+    QStringList names;
+    for (const TNutrient &n : nutrients)
+        names.append(n.Name);
+    for (const char *name : {"NO3", "PO4", "N", "P", "K", "Mg", "Ca", "Fe"})
+        QVERIFY2(names.contains(name), name);
+}
+
+// Products sold by their label figure have no single formula to check.
+static const QStringList LabelFigureProducts = {"Plantex CSM+B", "Fe-DTPA 11%", "Fe-EDTA 13%"};
+
+void TestNutrients::shippedPercentMatchesFormula()
+{
+    const IniDocument ini = IniDocument::fromBytes(shippedFile());
+    int checked = 0;
+    for (const TNutrient &n : ParseNutrients(ReadNutrientEntries(ini), QLocale::c())) {
+        const QString label = n.Name + " in " + n.Compound;
+        if (LabelFigureProducts.contains(n.Compound))
+            continue;
+        // The formula is the compound text's last word ("Urea CO(NH2)2").
+        const QString formula = n.Compound.section(' ', -1);
+        const auto counts = parseFormula(formula);
+        QVERIFY2(counts, qPrintable("no formula in " + label));
+        const auto percent = percentOf(n.Name, *counts);
+        QVERIFY2(percent, qPrintable(n.Name + " is not part of " + formula));
+        QVERIFY2(std::abs(*percent - double(n.Percent)) <= 0.1,
+                 qPrintable(QString("%1: shipped %2, formula gives %3")
+                                .arg(label)
+                                .arg(double(n.Percent))
+                                .arg(*percent, 0, 'f', 3)));
+        ++checked;
+    }
+    QCOMPARE(checked, 18);
+}
+
+QTEST_GUILESS_MAIN(TestNutrients)
+#include "tst_nutrients.moc"

@@ -1,0 +1,244 @@
+#include "core/failure.h"
+#include "data/settings.h"
+#include "readonly.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void missingFileGivesDefaults();
+    void firstSaveWritesTwoSections();
+    void floats_data();
+    void floats();
+    void integers_data();
+    void integers();
+    void commaSeparatorRoundTrip();
+    void unknownEntriesKeptByteForByte();
+    void refusedSave();
+};
+
+void TestSettings::missingFileGivesDefaults()
+{
+    QTemporaryDir dir;
+    const TSettings s = ReadSettings(IniDocument::load(SettingsPath(dir.path())));
+    QCOMPARE(s.phstart, 6.0);
+    QCOMPARE(s.phend, 8.0);
+    QCOMPARE(s.phstep, 0.2);
+    QCOMPARE(s.khstart, 0.5);
+    QCOMPARE(s.khend, 14.0);
+    QCOMPARE(s.khstep, 0.5);
+    QCOMPARE(s.co2min, 10.0);
+    QCOMPARE(s.co2max, 25.0);
+    QCOMPARE(s.colorlow, 16744448u);
+    QCOMPARE(s.colorgood, 32768u);
+    QCOMPARE(s.colorhigh, 255u);
+    QCOMPARE(s.solution, 500);
+    QCOMPARE(s.defgal, 50);
+    QCOMPARE(s.deflit, 189);
+}
+
+void TestSettings::firstSaveWritesTwoSections()
+{
+    QTemporaryDir dir;
+    const QString path = SettingsPath(dir.path());
+    QCOMPARE(path, dir.path() + "/mossgrove.ini");
+    IniDocument ini = IniDocument::load(path);
+    TSettings s;
+    s.khstep = 0.25;
+    WriteSettings(ini, s, QLocale::c());
+    ini.save(path);
+
+    QCOMPARE(readAll(path), QByteArray("[co2]\r\n"
+                                       "phstart=6\r\n"
+                                       "phend=8\r\n"
+                                       "phstep=0.2\r\n"
+                                       "Khstart=0.5\r\n"
+                                       "Khend=14\r\n"
+                                       "Khstep=0.25\r\n"
+                                       "co2min=10\r\n"
+                                       "co2max=25\r\n"
+                                       "colorlow=16744448\r\n"
+                                       "colorgood=32768\r\n"
+                                       "colorhigh=255\r\n"
+                                       "\r\n"
+                                       "[nutrient]\r\n"
+                                       "solution=500\r\n"
+                                       "defgal=50\r\n"
+                                       "deflit=189\r\n"));
+    QCOMPARE(IniDocument::load(path).sections(), QStringList({"co2", "nutrient"}));
+}
+
+void TestSettings::floats_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("plain") << "6.5" << "C" << 6.5;
+    QTest::newRow("blanks") << "  7.25 " << "C" << 7.25;
+    QTest::newRow("exponent") << "1E1" << "C" << 10.0;
+    QTest::newRow("negative") << "-1.5" << "C" << -1.5;
+    QTest::newRow("empty gives default") << "" << "C" << 6.0;
+    QTest::newRow("letters give default") << "abc" << "C" << 6.0;
+    QTest::newRow("unit gives default") << "6 pH" << "C" << 6.0;
+    QTest::newRow("comma locale") << "6,5" << "de_DE" << 6.5;
+    QTest::newRow("dot in comma locale gives default") << "6.5" << "de_DE" << 6.0;
+    QTest::newRow("infinity gives default") << "1E999" << "C" << 6.0;
+}
+
+void TestSettings::floats()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, locale);
+    QFETCH(double, expected);
+    const IniDocument ini = IniDocument::fromBytes("[co2]\nphstart=" + text.toUtf8() + "\n");
+    QCOMPARE(ReadSettings(ini, QLocale(locale)).phstart, expected);
+}
+
+void TestSettings::integers_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("expected");
+    QTest::newRow("hex colour") << "colorgood" << "0x00FF00" << qint64(0x00FF00);
+    QTest::newRow("upper-case X, lower-case digits") << "colorgood" << "0X0000ff" << qint64(255);
+    QTest::newRow("decimal colour") << "colorgood" << "65280" << qint64(65280);
+    QTest::newRow("invalid colour") << "colorgood" << "abc" << qint64(32768);
+    QTest::newRow("empty colour") << "colorgood" << "" << qint64(32768);
+    QTest::newRow("bare 0x is not hex") << "colorgood" << "0x" << qint64(32768);
+    QTest::newRow("hex with junk") << "colorgood" << "0x12G4" << qint64(32768);
+    QTest::newRow("fraction is no integer") << "colorgood" << "1.5" << qint64(32768);
+    QTest::newRow("hex integer") << "solution" << "0x1F4" << qint64(500);
+    QTest::newRow("decimal integer") << "defgal" << "75" << qint64(75);
+    QTest::newRow("negative integer") << "deflit" << "-3" << qint64(-3);
+    QTest::newRow("too large integer") << "deflit" << "99999999999" << qint64(189);
+}
+
+void TestSettings::integers()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(qint64, expected);
+    const QString section = key.startsWith("color") ? "co2" : "nutrient";
+    const IniDocument ini =
+        IniDocument::fromBytes(QString("[%1]\n%2=%3\n").arg(section, key, text).toUtf8());
+    const TSettings s = ReadSettings(ini, QLocale::c());
+    const qint64 got = key == "colorgood" ? qint64(s.colorgood)
+                       : key == "solution" ? qint64(s.solution)
+                       : key == "defgal"   ? qint64(s.defgal)
+                                           : qint64(s.deflit);
+    QCOMPARE(got, expected);
+}
+
+// The file uses the locale's separator both ways: the default locale is what the window uses.
+void TestSettings::commaSeparatorRoundTrip()
+{
+    QLocale::setDefault(QLocale(QLocale::German));
+    IniDocument ini;
+    TSettings s;
+    s.phstep = 0.2;
+    s.co2max = 25.5;
+    WriteSettings(ini, s);
+    QCOMPARE(ini.value("co2", "phstep"), QString("0,2"));
+    QCOMPARE(ini.value("co2", "co2max"), QString("25,5"));
+    QCOMPARE(ini.value("co2", "phend"), QString("8"));
+
+    const TSettings back = ReadSettings(IniDocument::fromBytes(ini.toBytes()));
+    QCOMPARE(back.phstep, 0.2);
+    QCOMPARE(back.co2max, 25.5);
+}
+
+void TestSettings::unknownEntriesKeptByteForByte()
+{
+    QTemporaryDir dir;
+    const QString path = SettingsPath(dir.path());
+    const QByteArray before = "; my notes \xE4\xF6\r\n"
+                              "[window]\r\n"
+                              "left=10\r\n"
+                              "\r\n"
+                              "[CO2]\r\n"
+                              "PHSTART = 6\r\n"
+                              "favourite=Plantex\r\n"
+                              "phend=8.0\r\n"
+                              "# colours below\r\n"
+                              "colorgood=0x00FF00\r\n"
+                              "\r\n"
+                              "[nutrients]\r\n"
+                              "k1=Fe,Fe-EDTA 13%,0.1-0.5 ppm,13.00,5.1,9\r\n";
+    writeAll(path, before);
+
+    IniDocument ini = IniDocument::load(path);
+    TSettings s = ReadSettings(ini, QLocale::c());
+    QCOMPARE(s.colorgood, 0x00FF00u);
+    s.phstart = 6.5;
+    WriteSettings(ini, s, QLocale::c());
+    ini.save(path);
+
+    // Owned keys change in place or are appended; everything else is as it was.
+    QCOMPARE(readAll(path), QByteArray("; my notes \xE4\xF6\r\n"
+                                       "[window]\r\n"
+                                       "left=10\r\n"
+                                       "\r\n"
+                                       "[CO2]\r\n"
+                                       "PHSTART = 6.5\r\n"
+                                       "favourite=Plantex\r\n"
+                                       "phend=8\r\n"
+                                       "# colours below\r\n"
+                                       "colorgood=65280\r\n"
+                                       "phstep=0.2\r\n"
+                                       "Khstart=0.5\r\n"
+                                       "Khend=14\r\n"
+                                       "Khstep=0.5\r\n"
+                                       "co2min=10\r\n"
+                                       "co2max=25\r\n"
+                                       "colorlow=16744448\r\n"
+                                       "colorhigh=255\r\n"
+                                       "\r\n"
+                                       "[nutrients]\r\n"
+                                       "k1=Fe,Fe-EDTA 13%,0.1-0.5 ppm,13.00,5.1,9\r\n"
+                                       "\r\n"
+                                       "[nutrient]\r\n"
+                                       "solution=500\r\n"
+                                       "defgal=50\r\n"
+                                       "deflit=189\r\n"));
+}
+
+void TestSettings::refusedSave()
+{
+    QTemporaryDir dir;
+    const QString path = SettingsPath(dir.path());
+    IniDocument ini = IniDocument::load(path);
+    WriteSettings(ini, TSettings());
+    ReadOnly readOnly(dir.path(), true, dir.filePath("probe"));
+    if (!readOnly.ok())
+        QSKIP(readOnly.reason());
+    QVERIFY_THROWS_EXCEPTION(Failure, ini.save(path));
+    try {
+        ini.save(path);
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.message(), "Unable to write to " + QDir::toNativeSeparators(path));
+    }
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
