@@ -1,0 +1,398 @@
+// Rounding, the general and fixed number formats, and the text conversions.
+
+#include "core/failure.h"
+#include "core/numeric.h"
+#include "testsupport.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <limits>
+
+namespace {
+const QLocale English(QLocale::English, QLocale::UnitedStates);
+const QLocale German(QLocale::German, QLocale::Germany);
+constexpr long double Inf = std::numeric_limits<long double>::infinity();
+} // namespace
+
+class TestNumeric : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundDecimals_data();
+    void roundDecimals();
+    void trunc_data();
+    void trunc();
+    void formatGeneral_data();
+    void formatGeneral();
+    void formatGeneralDefaultLocale();
+    void formatFixed_data();
+    void formatFixed();
+    void parseFieldValue_data();
+    void parseFieldValue();
+    void parseFieldValueFailure_data();
+    void parseFieldValueFailure();
+    void fieldRoundTrip_data();
+    void fieldRoundTrip();
+    void parseFloatOrZero_data();
+    void parseFloatOrZero();
+    void parseIntOrZero_data();
+    void parseIntOrZero();
+    void dotToLocal_data();
+    void dotToLocal();
+    void tokenAt_data();
+    void tokenAt();
+};
+
+void TestNumeric::roundDecimals_data()
+{
+    QTest::addColumn<long double>("x");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<long double>("expected");
+    QTest::newRow("half up at one decimal") << 2.25L << 1 << 2.3L;
+    QTest::newRow("negative half away from zero") << -2.25L << 1 << -2.3L;
+    QTest::newRow("exact binary half at two") << 0.125L << 2 << 0.13L;
+    QTest::newRow("negative exact binary half at two") << -0.375L << 2 << -0.38L;
+    QTest::newRow("half at zero decimals") << 0.5L << 0 << 1.0L;
+    QTest::newRow("negative half at zero decimals") << -0.5L << 0 << -1.0L;
+    QTest::newRow("below half") << 18.4L << 0 << 18.0L;
+    QTest::newRow("tiny positive is zero") << 4e-9L << 2 << 0.0L;
+    QTest::newRow("small negative is plain zero") << -0.004L << 2 << 0.0L;
+    QTest::newRow("negative zero is plain zero") << -0.0L << 1 << 0.0L;
+    QTest::newRow("already rounded") << 6.8L << 1 << 6.8L;
+    QTest::newRow("large value") << 123456789.06L << 1 << 123456789.1L;
+}
+
+void TestNumeric::roundDecimals()
+{
+    QFETCH(long double, x);
+    QFETCH(int, decimals);
+    QFETCH(long double, expected);
+    COMPARE_LD_EXACT(RoundDecimals(x, decimals), expected);
+}
+
+void TestNumeric::trunc_data()
+{
+    QTest::addColumn<long double>("x");
+    QTest::addColumn<long double>("expected");
+    QTest::newRow("4 / 0.056") << 4.0L / 0.056L << 71.0L;
+    QTest::newRow("8.99") << 8.99L << 8.0L;
+    QTest::newRow("-8.99 toward zero") << -8.99L << -8.0L;
+    QTest::newRow("whole") << 80.0L << 80.0L;
+}
+
+void TestNumeric::trunc()
+{
+    QFETCH(long double, x);
+    QFETCH(long double, expected);
+    COMPARE_LD_EXACT(Trunc(x), expected);
+}
+
+void TestNumeric::formatGeneral_data()
+{
+    QTest::addColumn<long double>("x");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expected");
+    const QString dot = QStringLiteral(".");
+    const QString comma = QStringLiteral(",");
+    QTest::newRow("fraction") << 6.8L << dot << "6.8";
+    QTest::newRow("whole without separator") << 30.0L << dot << "30";
+    QTest::newRow("zero") << 0.0L << dot << "0";
+    QTest::newRow("negative zero") << -0.0L << dot << "0";
+    QTest::newRow("negative") << -0.5L << dot << "-0.5";
+    QTest::newRow("sum shows as typed") << 0.1L + 0.2L << dot << "0.3";
+    QTest::newRow("third: 15 digits") << 1.0L / 3 << dot << "0.333333333333333";
+    QTest::newRow("two thirds rounds last digit") << 2.0L / 3 << dot << "0.666666666666667";
+    QTest::newRow("15 integer digits stay fixed") << 123456789012345.0L << dot << "123456789012345";
+    QTest::newRow("16 integer digits go scientific")
+        << 1234567890123456.0L << dot << "1.23456789012346E15";
+    QTest::newRow("rounding carries into 16 digits") << 999999999999999.9L << dot << "1E15";
+    QTest::newRow("1e-5 stays fixed") << 1e-5L << dot << "0.00001";
+    QTest::newRow("just below 1e-5") << 9.99e-6L << dot << "9.99E-6";
+    QTest::newRow("1e-6") << 1e-6L << dot << "1E-6";
+    QTest::newRow("1.5e20") << 1.5e20L << dot << "1.5E20";
+    QTest::newRow("negative scientific") << -1.5e-7L << dot << "-1.5E-7";
+    QTest::newRow("three-digit exponent") << 1e100L << dot << "1E100";
+    QTest::newRow("beyond double range") << 1.25e4000L << dot << "1.25E4000";
+    QTest::newRow("tiny beyond double range") << 2e-4000L << dot << "2E-4000";
+    QTest::newRow("comma") << 6.8L << comma << "6,8";
+    QTest::newRow("comma scientific") << 1.5e-7L << comma << "1,5E-7";
+    QTest::newRow("comma whole") << 30.0L << comma << "30";
+    QTest::newRow("no grouping") << 1234567.25L << comma << "1234567,25";
+    QTest::newRow("infinity") << Inf << dot << "INF";
+    QTest::newRow("negative infinity") << -Inf << dot << "-INF";
+    QTest::newRow("not a number") << std::numeric_limits<long double>::quiet_NaN() << dot << "NAN";
+}
+
+void TestNumeric::formatGeneral()
+{
+    QFETCH(long double, x);
+    QFETCH(QString, separator);
+    QFETCH(QString, expected);
+    QCOMPARE(FormatGeneral(x, separator), expected);
+}
+
+void TestNumeric::formatGeneralDefaultLocale()
+{
+    QLocale::setDefault(German);
+    const QString german = FormatGeneral(6.8L);
+    QLocale::setDefault(English);
+    QCOMPARE(german, QStringLiteral("6,8"));
+    QCOMPARE(FormatGeneral(6.8L), QStringLiteral("6.8"));
+}
+
+void TestNumeric::formatFixed_data()
+{
+    QTest::addColumn<long double>("x");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expected");
+    const QString dot = QStringLiteral(".");
+    QTest::newRow("0.25 at one decimal") << 0.25L << 1 << dot << "0.3";
+    QTest::newRow("2.675 typed") << 2.675L << 2 << dot << "2.68";
+    QTest::newRow("2.675 from a double") << static_cast<long double>(2.675) << 2 << dot << "2.68";
+    QTest::newRow("1.005 from a double") << static_cast<long double>(1.005) << 2 << dot << "1.01";
+    QTest::newRow("-0.25") << -0.25L << 1 << dot << "-0.3";
+    QTest::newRow("0.05 at one decimal") << 0.05L << 1 << dot << "0.1";
+    QTest::newRow("0.1 + 0.2") << 0.1L + 0.2L << 1 << dot << "0.3";
+    QTest::newRow("18.4 at no decimals") << 18.4L << 0 << dot << "18";
+    QTest::newRow("half at no decimals") << 0.5L << 0 << dot << "1";
+    QTest::newRow("negative half at no decimals") << -0.5L << 0 << dot << "-1";
+    QTest::newRow("whole padded") << 5.0L << 1 << dot << "5.0";
+    QTest::newRow("zero") << 0.0L << 2 << dot << "0.00";
+    QTest::newRow("negative zero") << -0.0L << 1 << dot << "0.0";
+    QTest::newRow("negative rounding to zero") << -0.04L << 1 << dot << "0.0";
+    QTest::newRow("tiny negative") << -1e-20L << 2 << dot << "0.00";
+    QTest::newRow("below half of last digit") << 0.004L << 2 << dot << "0.00";
+    QTest::newRow("half of last digit") << 0.005L << 2 << dot << "0.01";
+    QTest::newRow("carry through nines") << 9.995L << 2 << dot << "10.00";
+    QTest::newRow("negative carry") << -99.96L << 1 << dot << "-100.0";
+    QTest::newRow("no grouping") << 1234567.891L << 2 << dot << "1234567.89";
+    QTest::newRow("comma") << 12.345L << 2 << QStringLiteral(",") << "12,35";
+    QTest::newRow("beyond 15 digits") << 1.5e20L << 1 << dot << "150000000000000000000.0";
+    QTest::newRow("small scientific value") << 1e-6L << 2 << dot << "0.00";
+    QTest::newRow("infinity") << Inf << 1 << dot << "INF";
+}
+
+void TestNumeric::formatFixed()
+{
+    QFETCH(long double, x);
+    QFETCH(int, decimals);
+    QFETCH(QString, separator);
+    QFETCH(QString, expected);
+    QCOMPARE(FormatFixed(x, decimals, separator), expected);
+}
+
+void TestNumeric::parseFieldValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<long double>("expected");
+    QTest::newRow("empty") << "" << English << 0.0L;
+    QTest::newRow("blanks only") << "   " << English << 0.0L;
+    QTest::newRow("lone minus") << "-" << English << -0.0L;
+    QTest::newRow("plain") << "12.5" << English << 12.5L;
+    QTest::newRow("blanks around") << "  12.5 " << English << 12.5L;
+    QTest::newRow("straight to long double") << "2.675" << English << 2.675L;
+    QTest::newRow("tenth") << "0.1" << English << 0.1L;
+    QTest::newRow("negative") << "-7.25" << English << -7.25L;
+    QTest::newRow("plus sign") << "+3" << English << 3.0L;
+    QTest::newRow("grouping removed") << "1,234.5" << English << 1234.5L;
+    QTest::newRow("German grouping and comma") << "1.234,5" << German << 1234.5L;
+    QTest::newRow("German comma") << "0,25" << German << 0.25L;
+    QTest::newRow("exponent") << "1E3" << English << 1000.0L;
+    QTest::newRow("lower-case exponent") << "1e-2" << English << 0.01L;
+    QTest::newRow("signed exponent") << "-2.5E+1" << English << -25.0L;
+    QTest::newRow("exponent after comma") << "1,5E2" << German << 150.0L;
+    QTest::newRow("trailing separator") << "5." << English << 5.0L;
+    QTest::newRow("leading separator") << ".5" << English << 0.5L;
+    QTest::newRow("beyond double range") << "1E4000" << English << 1e4000L;
+    QTest::newRow("underflow reads as zero") << "1E-5000" << English << 0.0L;
+}
+
+void TestNumeric::parseFieldValue()
+{
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QFETCH(long double, expected);
+    COMPARE_LD_EXACT(ParseFieldValue(text, locale), expected);
+}
+
+void TestNumeric::parseFieldValueFailure_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("E without digits") << "1E" << English;
+    QTest::newRow("E with sign only") << "1E-" << English;
+    QTest::newRow("blanks kept in message") << " 1E " << English;
+    QTest::newRow("letters") << "abc" << English;
+    QTest::newRow("number and unit") << "12 ppm" << English;
+    QTest::newRow("two separators") << "1.2.3" << English;
+    QTest::newRow("dot is not the German separator") << "1,2,3" << German;
+    QTest::newRow("double minus") << "--1" << English;
+    QTest::newRow("lone separator") << "." << English;
+    QTest::newRow("minus and separator") << "-." << English;
+    QTest::newRow("blank inside") << "1 2" << English;
+    QTest::newRow("beyond the widest float") << "1E5000" << English;
+    QTest::newRow("infinity word") << "inf" << English;
+}
+
+void TestNumeric::parseFieldValueFailure()
+{
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    try {
+        ParseFieldValue(text, locale);
+        QFAIL("no failure");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.message(), QLatin1Char('\'') + text +
+                                        QStringLiteral("' is not a valid floating point value"));
+    }
+}
+
+// A value written into a field and read back is quantized to the field's decimals.
+void TestNumeric::fieldRoundTrip_data()
+{
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<long double>("readBack");
+    QTest::newRow("0.25 at one decimal") << 0.25L << 1 << English << 0.3L;
+    QTest::newRow("18.4 at no decimals") << 18.4L << 0 << English << 18.0L;
+    QTest::newRow("German two decimals") << 1234.567L << 2 << German << 1234.57L;
+    QTest::newRow("negative near zero") << -0.01L << 1 << English << 0.0L;
+}
+
+void TestNumeric::fieldRoundTrip()
+{
+    QFETCH(long double, value);
+    QFETCH(int, decimals);
+    QFETCH(QLocale, locale);
+    QFETCH(long double, readBack);
+    const QString text = FormatFixed(value, decimals, locale.decimalPoint());
+    COMPARE_LD_EXACT(ParseFieldValue(text, locale), readBack);
+    // Writing the read-back value again gives the same text: no further change.
+    QCOMPARE(FormatFixed(ParseFieldValue(text, locale), decimals, locale.decimalPoint()), text);
+}
+
+void TestNumeric::parseFloatOrZero_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<long double>("expected");
+    QTest::newRow("plain") << "12.5" << English << 12.5L;
+    QTest::newRow("blanks around") << " \t12.5 " << English << 12.5L;
+    QTest::newRow("exponent") << "1E2" << English << 100.0L;
+    QTest::newRow("number and unit") << "10 ppm" << English << 0.0L;
+    QTest::newRow("empty") << "" << English << 0.0L;
+    QTest::newRow("letters") << "abc" << English << 0.0L;
+    QTest::newRow("lone minus") << "-" << English << 0.0L;
+    QTest::newRow("grouping is not removed") << "1,234" << English << 0.0L;
+    QTest::newRow("German comma") << "2,5" << German << 2.5L;
+    QTest::newRow("dot in German") << "2.5" << German << 0.0L;
+    QTest::newRow("chart cell") << "30.1" << English << 30.1L;
+}
+
+void TestNumeric::parseFloatOrZero()
+{
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QFETCH(long double, expected);
+    COMPARE_LD_EXACT(ParseFloatOrZero(text, locale), expected);
+}
+
+void TestNumeric::parseIntOrZero_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("blanks around") << " 31 " << English << 31;
+    QTest::newRow("trailing blank") << "31 " << English << 31;
+    QTest::newRow("empty") << "" << English << 0;
+    QTest::newRow("control characters only") << "\t \r\n" << English << 0;
+    QTest::newRow("letters") << "abc" << English << 0;
+    QTest::newRow("number and unit") << "31 g" << English << 0;
+    QTest::newRow("negative") << "-12" << English << -12;
+    QTest::newRow("below half") << "2.4999" << English << 2;
+    QTest::newRow("above half") << "2.5001" << English << 3;
+    QTest::newRow("half to even, down") << "2.5" << English << 2;
+    QTest::newRow("half to even, up") << "3.5" << English << 4;
+    QTest::newRow("negative half to even, up") << "-2.5" << English << -2;
+    QTest::newRow("negative half to even, down") << "-3.5" << English << -4;
+    QTest::newRow("half of zero") << "0.5" << English << 0;
+    QTest::newRow("exponent") << "1E3" << English << 1000;
+    QTest::newRow("German comma") << "2,5" << German << 2;
+    QTest::newRow("largest") << "2147483647" << English << 2147483647;
+    QTest::newRow("beyond largest") << "2147483648" << English << 0;
+    QTest::newRow("smallest") << "-2147483648" << English << -2147483647 - 1;
+    QTest::newRow("beyond smallest") << "-2147483649" << English << 0;
+}
+
+void TestNumeric::parseIntOrZero()
+{
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QFETCH(int, expected);
+    QCOMPARE(ParseIntOrZero(text, locale), expected);
+}
+
+void TestNumeric::dotToLocal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("dot locale unchanged") << "0.2" << English << "0.2";
+    QTest::newRow("comma locale") << "0.2" << German << "0,2";
+    QTest::newRow("every dot") << "1.2.3" << German << "1,2,3";
+    QTest::newRow("no dot") << "15" << German << "15";
+}
+
+void TestNumeric::dotToLocal()
+{
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, expected);
+    QCOMPARE(DotToLocal(text, locale), expected);
+}
+
+void TestNumeric::tokenAt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("delimiter");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("expected");
+    const QChar comma(u',');
+    QTest::newRow("first") << "a,b,c" << comma << 1 << "a";
+    QTest::newRow("second") << "a,b,c" << comma << 2 << "b";
+    QTest::newRow("last") << "a,b,c" << comma << 3 << "c";
+    QTest::newRow("past the last gives the last") << "a,b,c" << comma << 5 << "c";
+    QTest::newRow("no delimiter") << "abc" << comma << 3 << "abc";
+    QTest::newRow("empty field") << "a,,c" << comma << 2 << "";
+    QTest::newRow("other delimiter") << "KNO3|38.6|31" << QChar(u'|') << 2 << "38.6";
+
+    // After a skipped delimiter only the next 255 characters are kept.
+    const QString y300(300, u'y');
+    QTest::newRow("rest cut to 255") << "x," + y300 + ",z" << comma << 2 << QString(255, u'y');
+    QTest::newRow("field after the cut is gone")
+        << "x," + y300 + ",z" << comma << 3 << QString(255, u'y');
+    QTest::newRow("first field not cut") << y300 + ",z" << comma << 1 << y300;
+    const QString y254(254, u'y');
+    QTest::newRow("delimiter at the 255th character")
+        << "x," + y254 + ",z" << comma << 2 << y254;
+    QTest::newRow("field beyond the 255th character lost")
+        << "x," + y254 + ",z" << comma << 3 << "";
+    QTest::newRow("field just inside the cut")
+        << "x," + QString(253, u'y') + ",z" << comma << 3 << "z";
+}
+
+void TestNumeric::tokenAt()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, delimiter);
+    QFETCH(int, n);
+    QFETCH(QString, expected);
+    QCOMPARE(TokenAt(text, delimiter, n), expected);
+}
+
+QTEST_APPLESS_MAIN(TestNumeric)
+#include "tst_numeric.moc"
