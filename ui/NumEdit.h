@@ -34,8 +34,22 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    // The other ways text gets in: the context menu's Paste and the X11 middle-click paste.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // One typed character under the typing rules; refused ones beep.
+    void typeChar(QChar c);
+    // Minus: the sign of the exponent when the caret stands after the E, else of the number.
+    void toggleSign();
+    // Inserts clipboard text in place of the selection when the result reads as a number
+    // under the typing rules; otherwise beeps.
+    void pasteChecked(bool fromSelection = false);
+    // Whether `candidate`, made from the current text by one edit, may stand in the field.
+    bool allowedText(const QString &candidate) const;
+    void textChangedByUser();
+
     int m_decimals;
     long double m_minValue;
     long double m_maxValue;

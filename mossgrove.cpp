@@ -1,0 +1,21 @@
+// The program entry: application object, title, main window, event loop.
+
+#include "ui/Platform.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    // The title message boxes carry. Set as the application name rather than the display name,
+    // which the platform would append to the window caption.
+    QApplication::setApplicationName(QStringLiteral("Verdantide"));
+    Platform::InstallFontSubstitutions();
+
+    TForm1 form;
+    Form1 = &form;
+    form.show();
+    const int result = app.exec();
+    Form1 = nullptr;
+    return result;
+}

@@ -1,0 +1,256 @@
+// Page 1, "CO2 Calculator": dissolved CO2 from pH and KH, and the pH that gives a wanted CO2
+// level. KH is entered in degrees or ppm; the other unit follows.
+
+#include "ui/Unit1.h"
+
+#include "core/chemistry.h"
+#include "ui/ColorButton.h"
+#include "ui/NumEdit.h"
+#include "ui/Platform.h"
+#include "ui/ResultEdit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+enum Box { LevelBox, TargetBox };
+
+struct BoxSpec {
+    const char *name;
+    const char *caption;
+    QRect place; // on the page
+};
+
+const BoxSpec Boxes[] = {
+    {"GroupBox1", "Calculate CO2 Level", {8, 8, 553, 110}},
+    {"GroupBox2", "Calculate Target pH", {8, 128, 553, 110}},
+};
+
+// A label with an empty size fits its caption on one line; one with a size wraps within it.
+struct LabelSpec {
+    const char *name;
+    Box box;
+    QRect place;
+    const char *caption;
+};
+
+const LabelSpec Labels[] = {
+    {"Label9", LevelBox, {8, 24, 0, 0}, "Measured pH"},
+    {"Label10", LevelBox, {136, 24, 68, 28}, "Measured KH (degrees)"},
+    {"lblkhppm", LevelBox, {136, 64, 68, 28}, "Measured KH (ppm)"},
+    {"Label12", LevelBox, {304, 24, 77, 28}, "Calculated CO2 (ppm)"},
+    {"Label13", TargetBox, {8, 24, 64, 28}, "Desired CO2 (ppm)"},
+    {"Label14", TargetBox, {136, 24, 68, 28}, "Measured KH (degrees)"},
+    {"Label16", TargetBox, {136, 64, 68, 28}, "Measured KH (ppm)"},
+    {"Label15", TargetBox, {328, 24, 0, 0}, "Target pH"},
+};
+
+// Fields in the order they are built, which is the order they take their design values:
+// edtKHd2 and edtPh2 come before edtCO22, so edtCO22's value already finds a KH to work with.
+struct FieldSpec {
+    TNumEdit *TForm1::*number;    // a numeric field, or
+    TResultEdit *TForm1::*result; // a result display
+    const char *name;
+    Box box;
+    QRect place;
+    int decimals;
+    long double minValue, maxValue;
+    long double design;
+    const char *designText; // result displays
+    void (TForm1::*onChange)();
+};
+
+const FieldSpec Fields[] = {
+    {&TForm1::edtPH1,
+     nullptr,
+     "edtPH1",
+     LevelBox,
+     {80, 24, 41, 22},
+     1,
+     2,
+     12,
+     6,
+     nullptr,
+     &TForm1::edtpH1Change},
+    {&TForm1::edtKHd1,
+     nullptr,
+     "edtKHd1",
+     LevelBox,
+     {208, 24, 41, 22},
+     1,
+     0,
+     0,
+     4,
+     nullptr,
+     &TForm1::edtKHd1Change},
+    {&TForm1::edtKHp1,
+     nullptr,
+     "edtKHp1",
+     LevelBox,
+     {208, 64, 41, 22},
+     0,
+     0,
+     0,
+     71,
+     nullptr,
+     &TForm1::edtKHp1Change},
+    {nullptr,
+     &TForm1::edtCO21,
+     "edtCO21",
+     LevelBox,
+     {392, 24, 129, 20},
+     0,
+     0,
+     0,
+     0,
+     "ppm",
+     nullptr},
+    {&TForm1::edtKHd2,
+     nullptr,
+     "edtKHd2",
+     TargetBox,
+     {208, 24, 41, 22},
+     1,
+     0,
+     0,
+     4,
+     nullptr,
+     &TForm1::edtKHd2Change},
+    {&TForm1::edtKHp2,
+     nullptr,
+     "edtKHp2",
+     TargetBox,
+     {208, 64, 41, 22},
+     0,
+     0,
+     0,
+     71,
+     nullptr,
+     &TForm1::edtKHp2Change},
+    {nullptr, &TForm1::edtPh2, "edtPh2", TargetBox, {392, 24, 89, 20}, 0, 0, 0, 0, "", nullptr},
+    {&TForm1::edtCO22,
+     nullptr,
+     "edtCO22",
+     TargetBox,
+     {80, 24, 41, 22},
+     0,
+     1,
+     100,
+     20,
+     nullptr,
+     &TForm1::edtCO22Change},
+};
+
+// Upper box before lower; in each the pH or CO2 input, then KH degrees, then KH ppm.
+TNumEdit *TForm1::*const TabOrder[] = {&TForm1::edtPH1,  &TForm1::edtKHd1, &TForm1::edtKHp1,
+                                       &TForm1::edtCO22, &TForm1::edtKHd2, &TForm1::edtKHp2};
+
+} // namespace
+
+void TForm1::BuildCO2Page() {
+    QWidget *page = Page2;
+    QGroupBox *boxes[std::size(Boxes)] = {};
+    for (std::size_t i = 0; i < std::size(Boxes); ++i) {
+        auto *box = new QGroupBox(QString::fromLatin1(Boxes[i].caption), page);
+        box->setObjectName(QString::fromLatin1(Boxes[i].name));
+        box->setGeometry(Boxes[i].place);
+        boxes[i] = box;
+    }
+
+    for (const LabelSpec &spec : Labels) {
+        auto *label = new QLabel(QString::fromLatin1(spec.caption), boxes[spec.box]);
+        label->setObjectName(QString::fromLatin1(spec.name));
+        if (spec.place.isEmpty()) {
+            label->move(spec.place.topLeft());
+            label->adjustSize();
+        } else {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setGeometry(spec.place);
+        }
+    }
+
+    for (const FieldSpec &spec : Fields) {
+        QWidget *parent = boxes[spec.box];
+        if (spec.number) {
+            auto *edit = new TNumEdit(parent, spec.decimals, spec.minValue, spec.maxValue);
+            edit->setObjectName(QString::fromLatin1(spec.name));
+            edit->setGeometry(spec.place);
+            this->*spec.number = edit;
+            edit->OnChange = [this, handler = spec.onChange] { (this->*handler)(); };
+            edit->setValue(spec.design);
+        } else {
+            auto *result = new TResultEdit(parent);
+            result->setObjectName(QString::fromLatin1(spec.name));
+            result->setGeometry(spec.place);
+            result->setText(QString::fromLatin1(spec.designText));
+            this->*spec.result = result;
+        }
+    }
+
+    for (std::size_t i = 1; i < std::size(TabOrder); ++i)
+        setTabOrder(this->*TabOrder[i - 1], this->*TabOrder[i]);
+}
+
+// Only while this window is the active one: the fields' design values arrive before that.
+void TForm1::CalcCO2() {
+    if (!isActiveWindow())
+        return;
+    const long double kh = edtKHd1->Value();
+    const long double pH = edtPH1->Value();
+    const long double co2 = CO2Level(pH, kh);
+    const CO2Band band(co2, edtCO2Min->Value(), edtCO2Max->Value());
+    const TColorButton *colour = band == CO2Band::High   ? btnColorHigh
+                                 : band == CO2Band::Good ? btnColorGood
+                                                         : btnColorLow;
+    edtCO21->setBackground(Platform::ToQColor(colour->color()));
+    edtCO21->setText(CO2ResultText(co2, band));
+}
+
+// The target pH is defined only for a positive CO2 and KH; otherwise the last one stays.
+void TForm1::CalcTargetPH() {
+    const long double co2 = edtCO22->Value();
+    if (!(co2 > 0))
+        return;
+    const long double kh = edtKHd2->Value();
+    if (!(kh > 0))
+        return;
+    edtPh2->setText(TargetPHText(TargetPH(co2, kh)));
+}
+
+void TForm1::edtpH1Change() {
+    CalcCO2();
+}
+
+void TForm1::edtKHd1Change() {
+    if (!edtKHd1->Focused())
+        return;
+    edtKHp1->setValue(KHDegreesToPpm(edtKHd1->Value()));
+    CalcCO2();
+}
+
+void TForm1::edtKHp1Change() {
+    if (!edtKHp1->Focused())
+        return;
+    edtKHd1->setValue(KHPpmToDegrees(edtKHp1->Value()));
+    CalcCO2();
+}
+
+void TForm1::edtCO22Change() {
+    CalcTargetPH();
+}
+
+void TForm1::edtKHd2Change() {
+    if (!edtKHd2->Focused())
+        return;
+    edtKHp2->setValue(KHDegreesToPpm(edtKHd2->Value()));
+    CalcTargetPH();
+}
+
+void TForm1::edtKHp2Change() {
+    if (!edtKHp2->Focused())
+        return;
+    edtKHd2->setValue(KHPpmToDegrees(edtKHp2->Value()));
+    CalcTargetPH();
+}

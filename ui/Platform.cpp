@@ -1,0 +1,153 @@
+#include "ui/Platform.h"
+
+#include "core/failure.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <exception>
+#include <utility>
+
+namespace Platform {
+
+namespace {
+
+// The replaceable pieces. Empty means the real platform behaviour.
+FailureReporter &reporter() {
+    static FailureReporter r;
+    return r;
+}
+Beeper &beeper() {
+    static Beeper b;
+    return b;
+}
+ColorChooser &colorChooser() {
+    static ColorChooser c;
+    return c;
+}
+
+constexpr const char *AppTitle = "Verdantide";
+
+void ShowFailureBox(const QString &text) {
+    QString caption = QGuiApplication::applicationDisplayName();
+    if (caption.isEmpty())
+        caption = QString::fromLatin1(AppTitle);
+    QMessageBox::critical(QApplication::activeWindow(), caption, text, QMessageBox::Ok);
+}
+
+// One dialog for the whole run, made on first use so start-up does not pay for it.
+std::optional<QColor> RunColorDialog(QWidget *parent, const QColor &initial) {
+    static QPointer<QColorDialog> dialog;
+    if (!dialog)
+        dialog = new QColorDialog(parent);
+    dialog->setParent(parent, dialog->windowFlags());
+    dialog->setCurrentColor(initial);
+    if (dialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog->selectedColor();
+}
+
+} // namespace
+
+void SetFailureReporter(FailureReporter r) {
+    reporter() = std::move(r);
+}
+
+void ReportFailure(const QString &message) {
+    const QString shown = WithPeriod(message);
+    if (reporter())
+        reporter()(shown);
+    else
+        ShowFailureBox(shown);
+}
+
+void SetBeeper(Beeper b) {
+    beeper() = std::move(b);
+}
+
+void Beep() {
+    if (beeper())
+        beeper()();
+    else
+        QApplication::beep();
+}
+
+void SetColorChooser(ColorChooser chooser) {
+    colorChooser() = std::move(chooser);
+}
+
+std::optional<QColor> ChooseColor(QWidget *parent, const QColor &initial) {
+    if (colorChooser())
+        return colorChooser()(parent, initial);
+    return RunColorDialog(parent, initial);
+}
+
+QString WithPeriod(const QString &message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void Guarded(const std::function<void()> &handler) {
+    QString message;
+    try {
+        handler();
+        return;
+    } catch (const Failure &failure) {
+        message = failure.message();
+    } catch (const std::exception &e) {
+        message = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown failure");
+    }
+    // Reported outside the catch so a failure inside the report cannot nest in it.
+    ReportFailure(message);
+}
+
+QColor ToQColor(quint32 colorValue) {
+    return QColor(int(colorValue & 0xFF), int((colorValue >> 8) & 0xFF),
+                  int((colorValue >> 16) & 0xFF));
+}
+
+quint32 FromQColor(const QColor &color) {
+    return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
+}
+
+void InstallFontSubstitutions() {
+    const QStringList families = QFontDatabase::families();
+    // The family the font matcher picks for a generic request of that kind.
+    auto closest = [](const char *generic, QFont::StyleHint hint) {
+        QFont probe(QString::fromLatin1(generic));
+        probe.setStyleHint(hint);
+        return QFontInfo(probe).family();
+    };
+    auto target = [&](const char *preferred, bool serif) -> QString {
+        const QString name = QString::fromLatin1(preferred);
+        if (families.contains(name, Qt::CaseInsensitive))
+            return name;
+        return serif ? closest("serif", QFont::Serif) : closest("sans-serif", QFont::SansSerif);
+    };
+    const QString sans = target("Liberation Sans", false);
+    const QString serif = target("Liberation Serif", true);
+    struct Mapping {
+        const char *from;
+        const QString &to;
+    };
+    const Mapping mappings[] = {
+        {"MS Sans Serif", sans}, {"Arial", sans}, {"Times New Roman", serif}};
+    for (const Mapping &m : mappings) {
+        const QString from = QString::fromLatin1(m.from);
+        // A machine that has the real family keeps it.
+        if (families.contains(from, Qt::CaseInsensitive) || m.to.isEmpty())
+            continue;
+        QFont::insertSubstitution(from, m.to);
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,35 @@
+#include "ui/ResultEdit.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+
+TResultEdit::TResultEdit(QWidget *parent) : QLineEdit(parent) {
+    setReadOnly(true);
+    setFrame(false);
+    setFocusPolicy(Qt::NoFocus);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setBackground(std::nullopt);
+}
+
+void TResultEdit::setBackground(std::optional<QColor> color) {
+    m_background = color;
+    QPalette pal = palette();
+    // Transparent lets the parent's background show through.
+    const QColor base = color ? *color : QColor(Qt::transparent);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Base, base);
+    setPalette(pal);
+    update();
+}
+
+void TResultEdit::paintEvent(QPaintEvent *event) {
+    if (m_background) {
+        QPainter fill(this);
+        fill.fillRect(rect(), *m_background);
+    }
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+}

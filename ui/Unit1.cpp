@@ -1,0 +1,274 @@
+// The main window frame: notebook and pages, start-up and shut-down, the tab-click hook and the
+// debug log. Each page's controls and handlers are in that page's own source file.
+
+#include "ui/Unit1.h"
+
+#include "core/numeric.h"
+#include "data/debuglog.h"
+#include "data/ini.h"
+#include "data/nutrients.h"
+#include "data/settings.h"
+#include "ui/ColorButton.h"
+#include "ui/NumEdit.h"
+#include "ui/Platform.h"
+#include "ui/ResultEdit.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <cstdint>
+#include <limits>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+constexpr const char *Caption = "Verdantide v1.0i  4 May 04";
+constexpr QSize ClientSize{572, 405};
+constexpr QPoint FirstPosition{244, 274};
+constexpr int FontPixels = 11;
+constexpr int AboutPageIndex = 4;
+constexpr int ChartPageIndex = 2;
+
+QFont PixelFont(const char *family) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(FontPixels);
+    return font;
+}
+
+// Tabs whose selected caption is bold. Every tab is measured bold so the row does not shift
+// when the selection moves.
+class BoldSelectedTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        const QSize normal = QTabBar::tabSizeHint(index);
+        QFont bold = font();
+        bold.setBold(true);
+        const int extra = QFontMetrics(bold).horizontalAdvance(tabText(index)) -
+                          fontMetrics().horizontalAdvance(tabText(index));
+        return QSize(normal.width() + qMax(0, extra), normal.height());
+    }
+
+    void paintEvent(QPaintEvent *) override {
+        QStylePainter painter(this);
+        // The selected tab last, so its shape overlaps its neighbours as the style expects.
+        const int current = currentIndex();
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < count(); ++i) {
+                if ((i == current) != (pass == 1))
+                    continue;
+                QStyleOptionTab option;
+                initStyleOption(&option, i);
+                painter.drawControl(QStyle::CE_TabBarTabShape, option);
+                QFont captionFont = font();
+                captionFont.setBold(i == current);
+                painter.setFont(captionFont);
+                painter.drawControl(QStyle::CE_TabBarTabLabel, option);
+            }
+        }
+    }
+};
+
+// The notebook: QTabWidget only lets a subclass install its own tab bar.
+class Notebook : public QTabWidget {
+public:
+    explicit Notebook(QWidget *parent) : QTabWidget(parent) {
+        setTabBar(new BoldSelectedTabBar(this));
+    }
+};
+
+struct PageSpec {
+    QWidget *TForm1::*page;
+    const char *name;
+    const char *caption;
+};
+
+// In notebook order: the index is the page's place here.
+const PageSpec Pages[] = {
+    {&TForm1::Page3, "Page3", "Nutrient Calculator"},
+    {&TForm1::Page2, "Page2", "CO2 Calculator"},
+    {&TForm1::Page1, "Page1", "CO2 Chart"},
+    {&TForm1::Page4, "Page4", "Preferences"},
+    {&TForm1::Page7, "Page7", "About"},
+    {&TForm1::Page5, "Page5", "Favorite Links"},
+};
+
+QString WithTrailingSeparator(const QString &directory) {
+    QString path = QDir::fromNativeSeparators(directory);
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+// The settings file keeps these as 32-bit integers.
+std::int32_t TruncToInt32(long double value) {
+    const long double t = Trunc(value);
+    if (!(t >= std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    if (t > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(t);
+}
+
+} // namespace
+
+TForm1::TForm1(const QString &appDir, QWidget *parent) : QWidget(parent), AppPath(appDir) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(Caption));
+    setFont(PixelFont("MS Sans Serif"));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFixedSize(ClientSize);
+    move(FirstPosition);
+
+    OvcNotebook1 = new Notebook(this);
+    OvcNotebook1->setObjectName(QStringLiteral("OvcNotebook1"));
+    OvcNotebook1->setTabPosition(QTabWidget::South);
+    OvcNotebook1->setGeometry(QRect(QPoint(0, 0), ClientSize));
+    OvcNotebook1->tabBar()->setFont(PixelFont("Arial"));
+    for (const PageSpec &spec : Pages) {
+        auto *page = new QWidget;
+        page->setObjectName(QString::fromLatin1(spec.name));
+        page->setFont(PixelFont("Arial"));
+        this->*spec.page = page;
+        OvcNotebook1->addTab(page, QString::fromLatin1(spec.caption));
+    }
+    OvcNotebook1->setCurrentIndex(0);
+    // Fires on every click, also on the tab already shown.
+    connect(OvcNotebook1->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+        Platform::Guarded([this, index] { OvcNotebook1TabClick(index); });
+    });
+
+    // Page by page in notebook order; each field's change handler is connected before it gets
+    // its design value, so building fires them. A failure ends that page's build only.
+    void (TForm1::*const builders[])() = {&TForm1::BuildNutrientPage, &TForm1::BuildCO2Page,
+                                          &TForm1::BuildChartPage,    &TForm1::BuildPreferencesPage,
+                                          &TForm1::BuildAboutPage,    &TForm1::BuildLinksPage};
+    for (auto build : builders)
+        Platform::Guarded([this, build] { (this->*build)(); });
+
+    Platform::Guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+    // Controls outlive this part of the object while QWidget tears them down; their handlers
+    // must not reach back into it.
+    for (TNumEdit *edit : findChildren<TNumEdit *>())
+        edit->OnChange = nullptr;
+}
+
+void TForm1::WriteDebugLog(const QString &message) {
+    DebugLog(AppPath).write(message);
+}
+
+void TForm1::FormCreate() {
+    // 1
+    AppPath =
+        WithTrailingSeparator(AppPath.isEmpty() ? QCoreApplication::applicationDirPath() : AppPath);
+    // 2
+    DebugLog(AppPath).start();
+    // 3
+    lblCredits->setText(CreditsText());
+    // 4
+    OvcNotebook1->setCurrentIndex(AboutPageIndex);
+    // 5
+    QStringList entries;
+    // 6
+    WriteDebugLog(QStringLiteral("open ini file"));
+    const QString iniPath = SettingsPath(AppPath);
+    const IniDocument ini = IniDocument::load(iniPath);
+    // 7: in the order of the settings table
+    const TSettings s = ReadSettings(ini);
+    edtPhStart->setValue(s.phstart);
+    edtPhEnd->setValue(s.phend);
+    edtPhStep->setValue(s.phstep);
+    edtKHStart->setValue(s.khstart);
+    edtKHEnd->setValue(s.khend);
+    edtKHStep->setValue(s.khstep);
+    edtCO2Min->setValue(s.co2min);
+    edtCO2Max->setValue(s.co2max);
+    btnColorLow->setColor(s.colorlow);
+    btnColorGood->setColor(s.colorgood);
+    btnColorHigh->setColor(s.colorhigh);
+    edtDefaultSolution->setValue(s.solution);
+    edtDefGal->setValue(s.defgal);
+    edtDefLit->setValue(s.deflit);
+    // 8
+    edtSolution->setValue(edtDefaultSolution->Value());
+    edtGallons->setValue(edtDefGal->Value());
+    edtLiters->setValue(edtDefLit->Value());
+    // 9
+    WriteDebugLog(QStringLiteral("got defaults"));
+    entries = ReadNutrientEntries(ini);
+    WriteDebugLog(QStringLiteral("got nutrients"));
+    // 10: the document holds no file open; it was closed when read.
+    WriteDebugLog(QStringLiteral("MyINI.free done"));
+    // 11
+    Nutrients.clear();
+    Nutrients.reserve(static_cast<std::size_t>(entries.size()));
+    WriteDebugLog(QStringLiteral("process nutrients: ") + QString::number(entries.size()));
+    // 12
+    Nutrients = ParseNutrients(entries);
+    {
+        // Filling the list selects nothing, as the selection below is made from code.
+        const QSignalBlocker blocker(cboElement);
+        cboElement->clear();
+        cboElement->addItems(NutrientListTexts(Nutrients));
+        cboElement->setCurrentIndex(-1);
+    }
+    // 13
+    WriteDebugLog(QStringLiteral("done process nutrients"));
+    // 14
+    if (!Nutrients.empty()) {
+        const QSignalBlocker blocker(cboElement);
+        cboElement->setCurrentIndex(0);
+        edtTarget->setText(Nutrients.front().Target);
+    }
+    // 15
+    WriteDebugLog(QStringLiteral("done create"));
+}
+
+void TForm1::FormClose() {
+    // Read fresh so lines another program or the user added meanwhile are kept.
+    const QString path = SettingsPath(AppPath);
+    IniDocument ini = IniDocument::load(path);
+    TSettings s;
+    s.phstart = static_cast<double>(edtPhStart->Value());
+    s.phend = static_cast<double>(edtPhEnd->Value());
+    s.phstep = static_cast<double>(edtPhStep->Value());
+    s.khstart = static_cast<double>(edtKHStart->Value());
+    s.khend = static_cast<double>(edtKHEnd->Value());
+    s.khstep = static_cast<double>(edtKHStep->Value());
+    s.co2min = static_cast<double>(edtCO2Min->Value());
+    s.co2max = static_cast<double>(edtCO2Max->Value());
+    s.colorlow = btnColorLow->color();
+    s.colorgood = btnColorGood->color();
+    s.colorhigh = btnColorHigh->color();
+    s.solution = TruncToInt32(edtDefaultSolution->Value());
+    s.defgal = TruncToInt32(edtDefGal->Value());
+    s.deflit = TruncToInt32(edtDefLit->Value());
+    WriteSettings(ini, s);
+    ini.save(path);
+}
+
+void TForm1::closeEvent(QCloseEvent *event) {
+    // A settings file that cannot be written is reported; the window closes all the same.
+    Platform::Guarded([this] { FormClose(); });
+    event->accept();
+}
+
+void TForm1::OvcNotebook1TabClick(int index) {
+    if (index == ChartPageIndex)
+        BuildChart();
+}
