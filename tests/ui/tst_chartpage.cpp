@@ -1,0 +1,337 @@
+// The CO2 chart page driven as a user would: the chart tab clicked with the mouse, preference
+// fields typed into, and the grid checked as it is painted on the screen.
+
+#include "core/numeric.h"
+#include "ui/ChartView.h"
+#include "ui/NumEdit.h"
+#include "ui/Platform.h"
+#include "ui/Unit1.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLocale>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int ChartPage = 2;
+constexpr int PreferencesPage = 3;
+
+// The default band colours of the Preferences page, as the screen shows them.
+const QColor LowColour(0, 128, 255);
+const QColor GoodColour(0, 128, 0);
+const QColor HighColour(255, 0, 0);
+
+} // namespace
+
+class ChartPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void designGridUntilFirstClick();
+    void defaultPreferencesFillTheGrid();
+    void headersStayInViewWhileScrolling();
+    void goodMaxChangeRepaintsCell();
+    void clickOnShownTabRebuilds();
+    void refusedStepKeepsGrid_data();
+    void refusedStepKeepsGrid();
+    void rebuildLeavesUnwrittenCellsEmpty();
+
+private:
+    void startWindow();
+    void clickTab(int index);
+    void typeInto(TNumEdit *edit, const QString &text);
+    QImage gridImage() const { return m_form->StringGrid1->grab().toImage(); }
+    // A pixel of the cell away from its text: its background.
+    QColor cellBackground(const QImage &image, int column, int row) const;
+    // Pixels of the cell that are not its background: the amount of ink in its text.
+    int cellInk(const QImage &image, int column, int row) const;
+    QStringList rowTexts(int row) const;
+    QStringList columnTexts(int column) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TForm1> m_form;
+    QStringList m_failures;
+};
+
+void ChartPageTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Platform::InstallFontSubstitutions();
+    Platform::SetBeeper([] {});
+}
+
+void ChartPageTest::init()
+{
+    m_failures.clear();
+    Platform::SetFailureReporter([this](const QString &message) { m_failures << message; });
+    // No settings file: the Preferences page holds its defaults.
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void ChartPageTest::cleanup()
+{
+    m_form.reset();
+    m_dir.reset();
+    Platform::SetFailureReporter({});
+}
+
+void ChartPageTest::startWindow()
+{
+    m_form = std::make_unique<TForm1>(m_dir->path());
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void ChartPageTest::clickTab(int index)
+{
+    auto *tabs = m_form->OvcNotebook1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    QCOMPARE(m_form->OvcNotebook1->currentIndex(), index);
+}
+
+void ChartPageTest::typeInto(TNumEdit *edit, const QString &text)
+{
+    if (m_form->OvcNotebook1->currentIndex() != PreferencesPage)
+        clickTab(PreferencesPage);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    QTest::keyClick(edit, Qt::Key_End);
+    for (qsizetype i = edit->text().size(); i > 0; --i)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+QColor ChartPageTest::cellBackground(const QImage &image, int column, int row) const
+{
+    const QRect cell = m_form->StringGrid1->cellRect(column, row);
+    return image.pixelColor(cell.right() - 2, cell.bottom() - 2);
+}
+
+int ChartPageTest::cellInk(const QImage &image, int column, int row) const
+{
+    const QRect cell = m_form->StringGrid1->cellRect(column, row).adjusted(0, 0, -1, -1);
+    const QRgb background = image.pixel(cell.right() - 1, cell.bottom() - 1);
+    int ink = 0;
+    for (int y = cell.top(); y < cell.bottom(); ++y)
+        for (int x = cell.left(); x < cell.right(); ++x)
+            if (image.pixel(x, y) != background)
+                ++ink;
+    return ink;
+}
+
+QStringList ChartPageTest::rowTexts(int row) const
+{
+    QStringList texts;
+    for (int c = 0; c < m_form->StringGrid1->colCount(); ++c)
+        texts << m_form->StringGrid1->cell(c, row);
+    return texts;
+}
+
+QStringList ChartPageTest::columnTexts(int column) const
+{
+    QStringList texts;
+    for (int r = 0; r < m_form->StringGrid1->rowCount(); ++r)
+        texts << m_form->StringGrid1->cell(column, r);
+    return texts;
+}
+
+void ChartPageTest::designGridUntilFirstClick()
+{
+    startWindow();
+    clickTab(PreferencesPage);
+    TChartView *grid = m_form->StringGrid1;
+    QCOMPARE(grid->colCount(), 12);
+    QCOMPARE(grid->rowCount(), 18);
+    for (int r = 0; r < 18; ++r)
+        QCOMPARE(rowTexts(r), QStringList(12, QString()));
+}
+
+void ChartPageTest::defaultPreferencesFillTheGrid()
+{
+    startWindow();
+    clickTab(ChartPage);
+    TChartView *grid = m_form->StringGrid1;
+    QVERIFY(m_failures.isEmpty());
+    QCOMPARE(grid->colCount(), 12);
+    QCOMPARE(grid->rowCount(), 29);
+    QCOMPARE(grid->parentWidget(), m_form->Page1);
+    QCOMPARE(grid->geometry(), m_form->Page1->rect());
+    // pH 6 to 8 by 0.2 across, KH 0.5 to 14 by 0.5 down, whole numbers without a fraction.
+    QCOMPARE(rowTexts(0), (QStringList{"KH   PH", "6", "6.2", "6.4", "6.6", "6.8", "7", "7.2",
+                                       "7.4", "7.6", "7.8", "8"}));
+    QStringList kh{"KH   PH"};
+    for (int halves = 1; halves <= 28; ++halves)
+        kh << QLocale().toString(halves / 2.0);
+    QCOMPARE(columnTexts(0), kh);
+    // 3 * 4 * 10^(7 - 7) = 12; 3 * 4 * 10^0.4 = 30.14
+    QCOMPARE(grid->cell(6, 8), QStringLiteral("12"));
+    QCOMPARE(grid->cell(4, 8), QStringLiteral("30.1"));
+
+    QCOMPARE(grid->colWidth(0), 50);
+    QCOMPARE(grid->colWidth(1), 44);
+    QCOMPARE(grid->rowHeight(1), 24);
+    QCOMPARE(grid->cellRect(0, 1).size(), QSize(50, 24));
+    QCOMPARE(grid->cellRect(1, 0).size(), QSize(44, 24));
+
+    const QImage image = gridImage();
+    const QColor buttonFace = m_form->palette().color(QPalette::Button);
+    QCOMPARE(cellBackground(image, 0, 0), buttonFace);
+    QCOMPARE(cellBackground(image, 3, 0), buttonFace);
+    QCOMPARE(cellBackground(image, 0, 3), buttonFace);
+    // 12 ppm at pH 7, KH 4 is good; 0.5 dKH at pH 8 (0.15 ppm) is low; pH 6, KH 14 is high.
+    QCOMPARE(cellBackground(image, 6, 8), GoodColour);
+    QCOMPARE(cellBackground(image, 11, 1), LowColour);
+    QVERIFY(cellInk(image, 3, 0) > 0);
+}
+
+void ChartPageTest::headersStayInViewWhileScrolling()
+{
+    startWindow();
+    clickTab(ChartPage);
+    TChartView *grid = m_form->StringGrid1;
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    QVERIFY(grid->verticalScrollBar()->maximum() > 0);
+    QTest::qWait(1);
+    const QImage image = gridImage();
+    const QColor buttonFace = m_form->palette().color(QPalette::Button);
+    // The last KH row is in view, and its header cell sits at the left edge.
+    const QRect last = grid->cellRect(0, 28);
+    QVERIFY(grid->rect().contains(last));
+    QCOMPARE(image.pixelColor(last.right() - 2, last.bottom() - 2), buttonFace);
+    QCOMPARE(grid->cellRect(1, 0).top(), grid->cellRect(0, 0).top());
+    QCOMPARE(cellBackground(image, 0, 0), buttonFace);
+}
+
+void ChartPageTest::goodMaxChangeRepaintsCell()
+{
+    startWindow();
+    clickTab(ChartPage);
+    // pH 6.6 is column 4, KH 3.5 row 7: 3 * 3.5 * 10^0.4 = 26.4, above the good maximum 25.
+    QCOMPARE(m_form->StringGrid1->cell(4, 0), QStringLiteral("6.6"));
+    QCOMPARE(m_form->StringGrid1->cell(0, 7), QStringLiteral("3.5"));
+    QCOMPARE(m_form->StringGrid1->cell(4, 7), QStringLiteral("26.4"));
+    QImage image = gridImage();
+    QCOMPARE(cellBackground(image, 4, 7), HighColour);
+    const int regularInk = cellInk(image, 4, 7);
+    QVERIFY(regularInk > 0);
+
+    typeInto(m_form->edtCO2Max, QStringLiteral("30"));
+    clickTab(ChartPage);
+    image = gridImage();
+    QCOMPARE(m_form->StringGrid1->cell(4, 7), QStringLiteral("26.4"));
+    QCOMPARE(cellBackground(image, 4, 7), GoodColour);
+    // The same text in bold puts clearly more ink on the cell.
+    const int boldInk = cellInk(image, 4, 7);
+    QVERIFY2(boldInk > regularInk * 115 / 100,
+             qPrintable(QStringLiteral("regular %1, bold %2").arg(regularInk).arg(boldInk)));
+    QVERIFY(m_failures.isEmpty());
+}
+
+void ChartPageTest::clickOnShownTabRebuilds()
+{
+    startWindow();
+    clickTab(ChartPage);
+    QCOMPARE(m_form->StringGrid1->colCount(), 12);
+    typeInto(m_form->edtPhEnd, QStringLiteral("7"));
+    clickTab(ChartPage);
+    QCOMPARE(m_form->StringGrid1->colCount(), 7);
+    // The Preferences fields change while the chart is shown (through code, as no field of that
+    // page is in view): a click on the shown tab still rebuilds.
+    m_form->edtPhStep->setValue(0.5L);
+    clickTab(ChartPage);
+    QCOMPARE(m_form->StringGrid1->colCount(), 4);
+    QCOMPARE(rowTexts(0), (QStringList{"KH   PH", "6", "6.5", "7"}));
+}
+
+void ChartPageTest::refusedStepKeepsGrid_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("message");
+
+    // A negative step walks away from the end; a step under 0.05 is lost in the rounding to one
+    // decimal after each step. Either would never finish.
+    QTest::newRow("negative pH step") << QStringList{"edtPhStep"} << QStringList{"-0.5"}
+                                      << QString();
+    QTest::newRow("KH step rounded away") << QStringList{"edtKHStep"} << QStringList{"4E-2"}
+                                          << QString();
+    QTest::newRow("zero pH step") << QStringList{"edtPhStep"} << QStringList{"0"}
+                                  << "Floating point division by zero.";
+    QTest::newRow("zero KH step, empty range")
+        << QStringList{"edtKHEnd", "edtKHStep"} << QStringList{"0.5", "0"}
+        << "Invalid floating point operation.";
+    QTest::newRow("grid too large") << QStringList{"edtKHEnd"} << QStringList{"99999"}
+                                    << QString();
+}
+
+void ChartPageTest::refusedStepKeepsGrid()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+
+    startWindow();
+    clickTab(ChartPage);
+    const ChartTable before = m_form->StringGrid1->table();
+    QCOMPARE(before.rows(), 29);
+
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        auto *edit = m_form->findChild<TNumEdit *>(fields[i]);
+        QVERIFY(edit);
+        typeInto(edit, typed[i]);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    clickTab(ChartPage);
+    QVERIFY2(clock.elapsed() < 2000, "the refusal must come at once");
+
+    QCOMPARE(m_failures.size(), 1);
+    if (!message.isEmpty())
+        QCOMPARE(m_failures.first(), message);
+    const ChartTable &after = m_form->StringGrid1->table();
+    QCOMPARE(after.columns(), before.columns());
+    QCOMPARE(after.rows(), before.rows());
+    for (int r = 0; r < after.rows(); ++r)
+        for (int c = 0; c < after.columns(); ++c)
+            QCOMPARE(after.cell(c, r), before.cell(c, r));
+}
+
+void ChartPageTest::rebuildLeavesUnwrittenCellsEmpty()
+{
+    startWindow();
+    // pH 6.0 to 8.0 by 0.1 fills columns 1 to 21.
+    typeInto(m_form->edtPhStep, QStringLiteral("0.1"));
+    clickTab(ChartPage);
+    QCOMPARE(m_form->StringGrid1->colCount(), 22);
+    QCOMPARE(m_form->StringGrid1->cell(12, 0), QStringLiteral("7.1"));
+
+    // pH 6.0 to 8.1 by 0.2: Ceil(10.5) + 2 = 13 columns, the loops fill 1 to 11 only.
+    typeInto(m_form->edtPhEnd, QStringLiteral("8.1"));
+    typeInto(m_form->edtPhStep, QStringLiteral("0.2"));
+    clickTab(ChartPage);
+    QVERIFY(m_failures.isEmpty());
+    QCOMPARE(m_form->StringGrid1->colCount(), 13);
+    QCOMPARE(m_form->StringGrid1->cell(11, 0), QStringLiteral("8"));
+    QCOMPARE(columnTexts(12), QStringList(29, QString()));
+    // An empty cell paints as the value 0: below the good minimum.
+    m_form->StringGrid1->scrollTo(m_form->StringGrid1->model()->index(5, 12));
+    const QImage image = gridImage();
+    QCOMPARE(cellBackground(image, 12, 5), LowColour);
+    QCOMPARE(cellInk(image, 12, 5), 0);
+}
+
+QTEST_MAIN(ChartPageTest)
+#include "tst_chartpage.moc"
