@@ -41,7 +41,9 @@ private:
 
 // Builds the whole table for pH across (columns) and KH down (rows), cell texts in
 // FormatGeneral with `decimalSeparator`. Throws Failure for a zero step (the division
-// messages), a step that would never end the loops, or a grid above MaxChartCells.
+// messages), a step below 0.05 or negative ("pH Step must be at least 0.05", "KH Step ..."), or a
+// grid above MaxChartCells, all before anything is allocated. Cells the loops would write past
+// the counted grid are dropped.
 ChartTable BuildChartTable(const ChartRange &pH, const ChartRange &kh,
                            const QString &decimalSeparator);
 

@@ -15,6 +15,7 @@ long double Trunc(long double x);
 
 // At most 15 significant digits, trailing fraction zeros dropped, no grouping; scientific form
 // (1E-6, 1.5E20) below 1e-5 or beyond 15 integer digits. `decimalSeparator` is the locale's.
+// Zero of either sign gives "0"; infinities and NaN give "INF", "-INF" and "NAN".
 QString FormatGeneral(long double x, const QString &decimalSeparator);
 QString FormatGeneral(long double x); // with QLocale()'s separator
 
@@ -29,8 +30,11 @@ QString TokenAt(const QString &text, QChar delimiter, int n);
 
 // Numeric field conversions.
 // Value to text with exactly `decimals` fraction digits, halves away from zero as the number
-// reads in decimal (0.25 at one decimal gives 0.3, 2.675 at two gives 2.68).
+// reads in decimal (0.25 at one decimal gives 0.3, 2.675 at two gives 2.68): the 15-digit form
+// FormatGeneral reads is rounded. A value that rounds to zero has no minus sign ("0.0").
 QString FormatFixed(long double value, int decimals, const QString &decimalSeparator);
 // Text to value: grouping characters removed, empty gives 0, a lone minus -0; anything else that
 // is not a number throws Failure("'<text>' is not a valid floating point value").
+// Accepted: blanks around, [sign] digits [separator digits] [E|e [sign] digits]; a magnitude too
+// small for long double reads as 0, one too large fails.
 long double ParseFieldValue(const QString &text, const QLocale &locale = QLocale());
