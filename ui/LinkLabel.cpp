@@ -12,6 +12,8 @@ TLinkLabel::TLinkLabel(const QString &caption, const QString &address, QWidget *
     setFont(f);
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
+    // The window paints on the button face, which would make labels use the button text colour.
+    setForegroundRole(QPalette::WindowText);
     applyColor();
 }
 

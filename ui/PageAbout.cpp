@@ -32,6 +32,8 @@ QLabel *addLabel(QWidget *page, const char *name, const QString &text, const QRe
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, color);
     label->setPalette(p);
+    // The window paints on the button face, which would make labels use the button text colour.
+    label->setForegroundRole(QPalette::WindowText);
     label->setAlignment(wrap ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
     label->setWordWrap(wrap);
     label->setGeometry(geometry);

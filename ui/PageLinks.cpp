@@ -59,6 +59,8 @@ QLabel *addLabel(QWidget *page, const char *name, const QString &text, QPoint at
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, Blue);
     label->setPalette(p);
+    // The window paints on the button face, which would make labels use the button text colour.
+    label->setForegroundRole(QPalette::WindowText);
     label->move(at);
     label->adjustSize();
     return label;
