@@ -1,0 +1,43 @@
+// The settings file may hold anything a user or another program left in it.
+// Checks: no crash; an untouched document writes back byte for byte; a value written reads back.
+
+#include "data/ini.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    IniDocument ini = IniDocument::fromBytes(bytes);
+    if (ini.toBytes() != bytes)
+        std::abort();
+
+    QString firstSection;
+    for (const QString &section : ini.sections()) {
+        if (firstSection.isEmpty())
+            firstSection = section;
+        const QStringList keys = ini.keys(section);
+        const auto entries = ini.entries(section);
+        if (entries.size() != static_cast<std::size_t>(keys.size()))
+            std::abort();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (ini.value(section, keys[static_cast<qsizetype>(i)]) != entries[i].second)
+                std::abort();
+        }
+    }
+
+    ini.setValue(QStringLiteral("co2"), QStringLiteral("phstart"), QStringLiteral("6.5"));
+    ini.setValue(QStringLiteral("nutrient"), QStringLiteral("defgal"), QStringLiteral("50"));
+    if (!firstSection.trimmed().isEmpty())
+        ini.setValue(firstSection, QStringLiteral("Khstep"), QStringLiteral("0,5"));
+
+    const IniDocument reread = IniDocument::fromBytes(ini.toBytes());
+    if (reread.value(QStringLiteral("co2"), QStringLiteral("phstart")) != QStringLiteral("6.5") ||
+        reread.value(QStringLiteral("nutrient"), QStringLiteral("defgal")) != QStringLiteral("50"))
+        std::abort();
+    if (!firstSection.trimmed().isEmpty() &&
+        reread.value(firstSection, QStringLiteral("Khstep")) != QStringLiteral("0,5"))
+        std::abort();
+    return 0;
+}
