@@ -6,6 +6,7 @@
 #include "ui/ResultEdit.h"
 #include "ui/Unit1.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
