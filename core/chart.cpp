@@ -15,8 +15,7 @@ constexpr long double MinChartStep = 0.05L;
 
 // Columns (or rows) for one range: Ceil(quotient) + 2, at least 1. Returned as long double so
 // absurd ranges can be refused before anything is converted or allocated.
-long double AxisCount(const ChartRange &range, const char *stepField)
-{
+long double AxisCount(const ChartRange &range, const char *stepField) {
     const long double quotient = CheckedDivide(range.end - range.start, range.step);
     if (!(range.step >= MinChartStep))
         throw Failure(QStringLiteral("%1 must be at least 0.05").arg(QLatin1String(stepField)));
@@ -29,8 +28,7 @@ long double AxisCount(const ChartRange &range, const char *stepField)
 // out once. It stops at the edge of the grid (the re-rounded value can advance by less than the
 // step, so the loop may want more cells than the count allows) and where the re-rounding
 // swallows the step (a tie rounding back, or a magnitude too large for a tenth to register).
-std::vector<long double> AxisValues(const ChartRange &range, int cells)
-{
+std::vector<long double> AxisValues(const ChartRange &range, int cells) {
     std::vector<long double> values;
     values.reserve(static_cast<std::size_t>(cells));
     long double v = range.start;
@@ -48,13 +46,10 @@ std::vector<long double> AxisValues(const ChartRange &range, int cells)
 
 ChartTable::ChartTable(int columns, int rows)
     : m_columns(columns), m_rows(rows),
-      m_cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
-{
-}
+      m_cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
 
 ChartTable BuildChartTable(const ChartRange &pH, const ChartRange &kh,
-                           const QString &decimalSeparator)
-{
+                           const QString &decimalSeparator) {
     const long double columnCount = AxisCount(pH, "pH Step");
     const long double rowCount = AxisCount(kh, "KH Step");
     // NaN and infinity fail this test too.
@@ -90,8 +85,7 @@ ChartTable BuildChartTable(const ChartRange &pH, const ChartRange &kh,
 }
 
 ChartCellLook ChartCellStyle(int column, int row, const QString &text, long double co2Min,
-                             long double co2Max)
-{
+                             long double co2Max) {
     if (column == 0 || row == 0)
         return {ChartCellLook::ButtonFace, true};
     switch (CO2Band(ParseFloatOrZero(text), co2Min, co2Max)) {

@@ -9,22 +9,23 @@ namespace {
 constexpr long double KHFactor = 0.056L;
 } // namespace
 
-long double CO2Level(long double pH, long double khDegrees)
-{
+long double CO2Level(long double pH, long double khDegrees) {
     return 3.0L * khDegrees * std::pow(10.0L, 7.0L - pH);
 }
 
-long double TargetPH(long double co2, long double khDegrees)
-{
+long double TargetPH(long double co2, long double khDegrees) {
     return 7.0L - std::log10(co2 / (3.0L * khDegrees));
 }
 
-long double KHDegreesToPpm(long double khDegrees) { return Trunc(khDegrees / KHFactor); }
+long double KHDegreesToPpm(long double khDegrees) {
+    return Trunc(khDegrees / KHFactor);
+}
 
-long double KHPpmToDegrees(long double khPpm) { return RoundDecimals(khPpm * KHFactor, 1); }
+long double KHPpmToDegrees(long double khPpm) {
+    return RoundDecimals(khPpm * KHFactor, 1);
+}
 
-QString CO2ResultText(long double co2, CO2Band band)
-{
+QString CO2ResultText(long double co2, CO2Band band) {
     QString text = FormatGeneral(RoundDecimals(co2, 0));
     switch (band) {
     case CO2Band::High:
@@ -40,4 +41,6 @@ QString CO2ResultText(long double co2, CO2Band band)
     return text;
 }
 
-QString TargetPHText(long double pH) { return FormatGeneral(RoundDecimals(pH, 1)); }
+QString TargetPHText(long double pH) {
+    return FormatGeneral(RoundDecimals(pH, 1));
+}

@@ -4,8 +4,7 @@
 #include "core/numeric.h"
 
 DoseResult CalcDose(const TNutrient &nutrient, const DoseInput &input,
-                    const QString &decimalSeparator)
-{
+                    const QString &decimalSeparator) {
     DoseResult result;
     // The intermediates are kept as doubles on purpose: results must agree to the last digit
     // with what the calculator has always shown.
@@ -18,17 +17,15 @@ DoseResult CalcDose(const TNutrient &nutrient, const DoseInput &input,
                 const double maxg =
                     static_cast<double>(input.solutionMl / 100.0L * nutrient.Solubility);
                 if (input.grams > maxg) {
-                    result.warning = QLatin1String("You cannot dissolve ") + input.gramsText +
-                                     QLatin1String(" grams of ") + nutrient.Compound +
-                                     QLatin1String(" in ") + input.solutionText +
-                                     QLatin1String(" ml of water.  ") +
-                                     QLatin1String("The most that would dissolve is ") +
-                                     FormatGeneral(maxg, decimalSeparator) +
-                                     QLatin1String(" grams.\r\n\r\n") +
-                                     QLatin1String("This is based on a solubility of ") +
-                                     nutrient.Compound + QLatin1String(" of ") +
-                                     QString::number(nutrient.Solubility) +
-                                     QLatin1String(" grams per 100ml");
+                    result.warning =
+                        QLatin1String("You cannot dissolve ") + input.gramsText +
+                        QLatin1String(" grams of ") + nutrient.Compound + QLatin1String(" in ") +
+                        input.solutionText + QLatin1String(" ml of water.  ") +
+                        QLatin1String("The most that would dissolve is ") +
+                        FormatGeneral(maxg, decimalSeparator) + QLatin1String(" grams.\r\n\r\n") +
+                        QLatin1String("This is based on a solubility of ") + nutrient.Compound +
+                        QLatin1String(" of ") + QString::number(nutrient.Solubility) +
+                        QLatin1String(" grams per 100ml");
                 }
                 per = static_cast<double>(CheckedDivide(e, input.solutionMl));
             } else {
@@ -46,30 +43,25 @@ DoseResult CalcDose(const TNutrient &nutrient, const DoseInput &input,
     return result;
 }
 
-MassAmounts MassFromGrams(long double grams, long double gramsPerTsp)
-{
+MassAmounts MassFromGrams(long double grams, long double gramsPerTsp) {
     const long double teaspoons = CheckedDivide(grams, gramsPerTsp);
     return {grams, RoundDecimals(teaspoons, 2), RoundDecimals(teaspoons / 3.0L, 2)};
 }
 
-MassAmounts MassFromTeaspoons(long double teaspoons, long double gramsPerTsp)
-{
+MassAmounts MassFromTeaspoons(long double teaspoons, long double gramsPerTsp) {
     return {RoundDecimals(teaspoons * gramsPerTsp, 2), teaspoons,
             RoundDecimals(teaspoons / 3.0L, 2)};
 }
 
-MassAmounts MassFromTablespoons(long double tablespoons, long double gramsPerTsp)
-{
+MassAmounts MassFromTablespoons(long double tablespoons, long double gramsPerTsp) {
     return {RoundDecimals(tablespoons * 3.0L * gramsPerTsp, 2),
             RoundDecimals(tablespoons * 3.0L, 2), tablespoons};
 }
 
-long double GallonsToLiters(long double gallons)
-{
+long double GallonsToLiters(long double gallons) {
     return RoundDecimals(gallons * LitersPerGallon, 0);
 }
 
-long double LitersToGallons(long double liters)
-{
+long double LitersToGallons(long double liters) {
     return RoundDecimals(liters / LitersPerGallon, 0);
 }

@@ -30,8 +30,7 @@ constexpr long double ExactPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  
 // integer part. The product carries at most half an ulp of error (about 6e-5 at 1e15), so the
 // rounded integer is the correctly rounded result unless the fraction lies near one half; those
 // few values take the exact route.
-bool ToDecimalFast(long double ax, Decimal &d)
-{
+bool ToDecimalFast(long double ax, Decimal &d) {
     if (!(ax >= 1e-5L && ax < 1e15L))
         return false;
     int e = 0;
@@ -78,8 +77,7 @@ bool ToDecimalFast(long double ax, Decimal &d)
     return false;
 }
 
-Decimal ToDecimal(long double x)
-{
+Decimal ToDecimal(long double x) {
     Decimal d;
     d.negative = std::signbit(x);
     if (x == 0.0L)
@@ -88,8 +86,8 @@ Decimal ToDecimal(long double x)
         return d;
     // to_chars rounds the exact binary value correctly and ignores the C locale.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
-                                   SignificantDigits - 1);
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
+                                   std::chars_format::scientific, SignificantDigits - 1);
     const char *p = buf;
     d.digits[d.count++] = *p++;
     if (p < res.ptr && *p == '.') {
@@ -110,17 +108,17 @@ Decimal ToDecimal(long double x)
     return d;
 }
 
-QString NonFiniteText(long double x)
-{
+QString NonFiniteText(long double x) {
     if (std::isnan(x))
         return QStringLiteral("NAN");
     return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
-bool IsBlank(QChar c) { return c.unicode() <= 32; }
+bool IsBlank(QChar c) {
+    return c.unicode() <= 32;
+}
 
-QStringView TrimBlanks(QStringView text)
-{
+QStringView TrimBlanks(QStringView text) {
     qsizetype b = 0;
     qsizetype e = text.size();
     while (b < e && IsBlank(text[b]))
@@ -135,8 +133,7 @@ enum class ParseStatus { Ok, Invalid };
 // [sign] digits [separator digits] [E [sign] digits], at least one mantissa digit; the text is
 // already trimmed. Converted in one step from the decimal text to long double (no double
 // detour), independent of the C locale.
-ParseStatus ParseNumber(QStringView text, QStringView separator, long double &out)
-{
+ParseStatus ParseNumber(QStringView text, QStringView separator, long double &out) {
     std::string ascii;
     ascii.reserve(static_cast<std::size_t>(text.size()) + 2);
     qsizetype i = 0;
@@ -222,22 +219,21 @@ ParseStatus ParseNumber(QStringView text, QStringView separator, long double &ou
 
 } // namespace
 
-long double RoundDecimals(long double x, int decimals)
-{
+long double RoundDecimals(long double x, int decimals) {
     long double f = 1;
     for (int i = 0; i < decimals; ++i)
         f *= 10;
-    const long double r =
-        x >= 0 ? std::trunc(x * f + 0.5L) / f : std::trunc(x * f - 0.5L) / f;
+    const long double r = x >= 0 ? std::trunc(x * f + 0.5L) / f : std::trunc(x * f - 0.5L) / f;
     if (r >= -1e-8L && r <= 1e-8L)
         return 0.0L;
     return r;
 }
 
-long double Trunc(long double x) { return std::trunc(x); }
+long double Trunc(long double x) {
+    return std::trunc(x);
+}
 
-QString FormatGeneral(long double x, const QString &decimalSeparator)
-{
+QString FormatGeneral(long double x, const QString &decimalSeparator) {
     if (!std::isfinite(x))
         return NonFiniteText(x);
     if (x == 0.0L)
@@ -297,18 +293,18 @@ QString FormatGeneral(long double x, const QString &decimalSeparator)
     return FormatGeneral(x, QStringLiteral("\x01")).replace(QChar(1), decimalSeparator);
 }
 
-QString FormatGeneral(long double x) { return FormatGeneral(x, QLocale().decimalPoint()); }
+QString FormatGeneral(long double x) {
+    return FormatGeneral(x, QLocale().decimalPoint());
+}
 
-long double ParseFloatOrZero(const QString &text, const QLocale &locale)
-{
+long double ParseFloatOrZero(const QString &text, const QLocale &locale) {
     long double value = 0;
     if (ParseNumber(TrimBlanks(text), locale.decimalPoint(), value) != ParseStatus::Ok)
         return 0;
     return value;
 }
 
-std::int32_t ParseIntOrZero(const QString &text, const QLocale &locale)
-{
+std::int32_t ParseIntOrZero(const QString &text, const QLocale &locale) {
     const QStringView trimmed = TrimBlanks(text);
     if (trimmed.isEmpty())
         return 0;
@@ -326,8 +322,7 @@ std::int32_t ParseIntOrZero(const QString &text, const QLocale &locale)
     return static_cast<std::int32_t>(whole);
 }
 
-QString DotToLocal(const QString &text, const QLocale &locale)
-{
+QString DotToLocal(const QString &text, const QLocale &locale) {
     const QString sep = locale.decimalPoint();
     if (sep == QLatin1String("."))
         return text;
@@ -336,8 +331,7 @@ QString DotToLocal(const QString &text, const QLocale &locale)
     return out;
 }
 
-QString TokenAt(const QString &text, QChar delimiter, int n)
-{
+QString TokenAt(const QString &text, QChar delimiter, int n) {
     QString rest = text;
     int count = 0;
     qsizetype at;
@@ -351,8 +345,7 @@ QString TokenAt(const QString &text, QChar delimiter, int n)
     return at >= 0 ? rest.left(at) : rest;
 }
 
-QString FormatFixed(long double value, int decimals, const QString &decimalSeparator)
-{
+QString FormatFixed(long double value, int decimals, const QString &decimalSeparator) {
     if (!std::isfinite(value))
         return NonFiniteText(value);
     if (decimals < 0)
@@ -403,8 +396,7 @@ QString FormatFixed(long double value, int decimals, const QString &decimalSepar
     return out;
 }
 
-long double ParseFieldValue(const QString &text, const QLocale &locale)
-{
+long double ParseFieldValue(const QString &text, const QLocale &locale) {
     QString cleaned = text;
     const QString group = locale.groupSeparator();
     if (!group.isEmpty())

@@ -15,8 +15,7 @@ namespace {
 
 // What the program formats: chart cells, pH and KH headers, doses, plus some awkward values
 // (long fractions, scientific forms, negatives).
-std::vector<long double> SampleValues()
-{
+std::vector<long double> SampleValues() {
     std::vector<long double> values;
     std::mt19937_64 rng(20240601);
     std::uniform_real_distribution<double> pH(0.0, 14.0);
@@ -35,14 +34,12 @@ std::vector<long double> SampleValues()
     return values;
 }
 
-const std::vector<long double> &Values()
-{
+const std::vector<long double> &Values() {
     static const std::vector<long double> values = SampleValues();
     return values;
 }
 
-void BM_FormatGeneral(benchmark::State &state)
-{
+void BM_FormatGeneral(benchmark::State &state) {
     const auto &values = Values();
     const QString separator = QStringLiteral(".");
     for (auto _ : state) {
@@ -55,8 +52,7 @@ BENCHMARK(BM_FormatGeneral);
 
 // The baseline: the C library's general format into a buffer, then into a QString as the
 // program needs it.
-void BM_SnprintfLg(benchmark::State &state)
-{
+void BM_SnprintfLg(benchmark::State &state) {
     const auto &values = Values();
     char buf[64];
     for (auto _ : state) {
@@ -70,8 +66,7 @@ void BM_SnprintfLg(benchmark::State &state)
 BENCHMARK(BM_SnprintfLg);
 
 // The same without building a QString: the raw C library cost.
-void BM_SnprintfLgRaw(benchmark::State &state)
-{
+void BM_SnprintfLgRaw(benchmark::State &state) {
     const auto &values = Values();
     char buf[64];
     for (auto _ : state) {
@@ -84,8 +79,7 @@ void BM_SnprintfLgRaw(benchmark::State &state)
 BENCHMARK(BM_SnprintfLgRaw);
 
 // pH 0.0 to 14.0 by 0.1 across, KH 0.1 to 100.0 by 0.1 down: 141 x 1000 cells of text.
-void BM_BuildChartTable(benchmark::State &state)
-{
+void BM_BuildChartTable(benchmark::State &state) {
     const QString separator = QStringLiteral(".");
     for (auto _ : state) {
         ChartTable table = BuildChartTable({0.0L, 14.0L, 0.1L}, {0.1L, 100.0L, 0.1L}, separator);

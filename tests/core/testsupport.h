@@ -11,15 +11,14 @@
 
 Q_DECLARE_METATYPE(long double)
 
-inline QByteArray Describe(long double x)
-{
+inline QByteArray Describe(long double x) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.21Lg", x);
     return QByteArray(buf);
 }
 
 // Exact comparison, sign of zero included.
-#define COMPARE_LD_EXACT(actual, expected)                                                          \
+#define COMPARE_LD_EXACT(actual, expected)                                                         \
     do {                                                                                           \
         const long double a_ = (actual);                                                           \
         const long double e_ = (expected);                                                         \

@@ -17,8 +17,7 @@ const ChartRange DefaultPH{6.0L, 8.0L, 0.2L};
 const ChartRange DefaultKH{0.5L, 14.0L, 0.5L};
 
 // A value held in tenths as the header shows it: whole numbers without a fraction.
-QString Tenths(int tenths, const QString &separator = Dot)
-{
+QString Tenths(int tenths, const QString &separator = Dot) {
     const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
     const int t = std::abs(tenths);
     if (t % 10 == 0)
@@ -47,8 +46,7 @@ private slots:
     void cellStyleReadsLocaleNumbers();
 };
 
-void TestChart::counts_data()
-{
+void TestChart::counts_data() {
     QTest::addColumn<ChartRange>("pH");
     QTest::addColumn<ChartRange>("kh");
     QTest::addColumn<int>("columns");
@@ -56,17 +54,17 @@ void TestChart::counts_data()
     QTest::newRow("defaults") << DefaultPH << DefaultKH << 12 << 29;
     QTest::newRow("pH quotient 10.5") << ChartRange{6.0L, 8.1L, 0.2L} << DefaultKH << 13 << 29;
     QTest::newRow("KH quotient 2.5") << DefaultPH << ChartRange{1.0L, 2.0L, 0.4L} << 12 << 5;
-    QTest::newRow("start equals end") << ChartRange{7.0L, 7.0L, 0.2L} << ChartRange{4.0L, 4.0L, 1.0L}
-                                      << 2 << 2;
+    QTest::newRow("start equals end")
+        << ChartRange{7.0L, 7.0L, 0.2L} << ChartRange{4.0L, 4.0L, 1.0L} << 2 << 2;
     // Ceil(-0.5) + 2 = 2.
-    QTest::newRow("start a little above end") << ChartRange{7.0L, 6.9L, 0.2L} << DefaultKH << 2 << 29;
+    QTest::newRow("start a little above end")
+        << ChartRange{7.0L, 6.9L, 0.2L} << DefaultKH << 2 << 29;
     // Ceil(-10) + 2 = -8, raised to 1.
-    QTest::newRow("start far above end") << ChartRange{8.0L, 6.0L, 0.2L} << ChartRange{14.0L, 0.5L, 0.5L}
-                                         << 1 << 1;
+    QTest::newRow("start far above end")
+        << ChartRange{8.0L, 6.0L, 0.2L} << ChartRange{14.0L, 0.5L, 0.5L} << 1 << 1;
 }
 
-void TestChart::counts()
-{
+void TestChart::counts() {
     QFETCH(ChartRange, pH);
     QFETCH(ChartRange, kh);
     QFETCH(int, columns);
@@ -77,8 +75,7 @@ void TestChart::counts()
     QCOMPARE(table.cell(0, 0), QStringLiteral("KH   PH"));
 }
 
-void TestChart::defaultChart()
-{
+void TestChart::defaultChart() {
     const ChartTable table = BuildChartTable(DefaultPH, DefaultKH, Dot);
     QCOMPARE(table.columns(), 12);
     QCOMPARE(table.rows(), 29);
@@ -95,11 +92,11 @@ void TestChart::defaultChart()
     QCOMPARE(table.cell(1, 28), QStringLiteral("420"));
     for (int r = 1; r <= 28; ++r)
         for (int c = 1; c <= 11; ++c)
-            QVERIFY2(!table.cell(c, r).isEmpty(), qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
+            QVERIFY2(!table.cell(c, r).isEmpty(),
+                     qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
 }
 
-void TestChart::nonWholeQuotientLeavesLastColumnEmpty()
-{
+void TestChart::nonWholeQuotientLeavesLastColumnEmpty() {
     const ChartTable table = BuildChartTable({6.0L, 8.1L, 0.2L}, DefaultKH, Dot);
     QCOMPARE(table.columns(), 13);
     QCOMPARE(table.cell(11, 0), QStringLiteral("8"));
@@ -107,8 +104,7 @@ void TestChart::nonWholeQuotientLeavesLastColumnEmpty()
         QVERIFY(table.cell(12, r).isEmpty());
 }
 
-void TestChart::startAboveEndFillsNoBody()
-{
+void TestChart::startAboveEndFillsNoBody() {
     const ChartTable table = BuildChartTable({7.0L, 6.9L, 0.2L}, DefaultKH, Dot);
     QCOMPARE(table.columns(), 2);
     for (int r = 0; r < table.rows(); ++r)
@@ -117,8 +113,7 @@ void TestChart::startAboveEndFillsNoBody()
     QCOMPARE(table.cell(0, 1), QStringLiteral("0.5"));
 }
 
-void TestChart::loopsStopAtTheGridEdge()
-{
+void TestChart::loopsStopAtTheGridEdge() {
     // Step 0.14: Ceil(2 / 0.14) + 2 = 17 columns, but each step is re-rounded to one decimal
     // (6.14 -> 6.1, 6.24 -> 6.2, ...), so the running value advances by 0.1 and would need 21
     // columns. The grid shows the first 16.
@@ -130,8 +125,7 @@ void TestChart::loopsStopAtTheGridEdge()
     QCOMPARE(table.cell(16, 8), QStringLiteral("3.8"));
 }
 
-void TestChart::commaSeparator()
-{
+void TestChart::commaSeparator() {
     const QString comma = QStringLiteral(",");
     const ChartTable table = BuildChartTable(DefaultPH, DefaultKH, comma);
     QCOMPARE(table.cell(2, 0), QStringLiteral("6,2"));
@@ -140,35 +134,33 @@ void TestChart::commaSeparator()
     QCOMPARE(table.cell(6, 8), QStringLiteral("12"));
 }
 
-void TestChart::failures_data()
-{
+void TestChart::failures_data() {
     QTest::addColumn<ChartRange>("pH");
     QTest::addColumn<ChartRange>("kh");
     QTest::addColumn<QString>("message");
     QTest::newRow("pH step 0") << ChartRange{6.0L, 8.0L, 0.0L} << DefaultKH
                                << "Floating point division by zero";
-    QTest::newRow("pH step 0, empty range") << ChartRange{6.0L, 6.0L, 0.0L} << DefaultKH
-                                            << "Invalid floating point operation";
+    QTest::newRow("pH step 0, empty range")
+        << ChartRange{6.0L, 6.0L, 0.0L} << DefaultKH << "Invalid floating point operation";
     QTest::newRow("KH step 0") << DefaultPH << ChartRange{0.5L, 14.0L, 0.0L}
                                << "Floating point division by zero";
-    QTest::newRow("negative pH step") << ChartRange{6.0L, 8.0L, -0.2L} << DefaultKH
-                                      << "pH Step must be at least 0.05";
-    QTest::newRow("negative pH step, start above end") << ChartRange{8.0L, 6.0L, -0.2L} << DefaultKH
-                                                       << "pH Step must be at least 0.05";
-    QTest::newRow("KH step lost in the rounding") << DefaultPH << ChartRange{0.5L, 14.0L, 0.04L}
-                                                  << "KH Step must be at least 0.05";
+    QTest::newRow("negative pH step")
+        << ChartRange{6.0L, 8.0L, -0.2L} << DefaultKH << "pH Step must be at least 0.05";
+    QTest::newRow("negative pH step, start above end")
+        << ChartRange{8.0L, 6.0L, -0.2L} << DefaultKH << "pH Step must be at least 0.05";
+    QTest::newRow("KH step lost in the rounding")
+        << DefaultPH << ChartRange{0.5L, 14.0L, 0.04L} << "KH Step must be at least 0.05";
     const QString tooLarge = QStringLiteral(
         "The CO2 chart would have more than 1,000,000 cells; narrow the pH or KH range");
     QTest::newRow("1E9 range") << ChartRange{0.0L, 1e9L, 0.1L} << DefaultKH << tooLarge;
-    QTest::newRow("1E4000 ranges") << ChartRange{0.0L, 1e4000L, 0.1L}
-                                   << ChartRange{0.0L, 1e4000L, 0.1L} << tooLarge;
+    QTest::newRow("1E4000 ranges")
+        << ChartRange{0.0L, 1e4000L, 0.1L} << ChartRange{0.0L, 1e4000L, 0.1L} << tooLarge;
     // 1000 columns x 1001 rows, one row beyond the limit.
-    QTest::newRow("just over the limit") << ChartRange{0.0L, 499.0L, 0.5L}
-                                         << ChartRange{0.0L, 499.5L, 0.5L} << tooLarge;
+    QTest::newRow("just over the limit")
+        << ChartRange{0.0L, 499.0L, 0.5L} << ChartRange{0.0L, 499.5L, 0.5L} << tooLarge;
 }
 
-void TestChart::failures()
-{
+void TestChart::failures() {
     QFETCH(ChartRange, pH);
     QFETCH(ChartRange, kh);
     QFETCH(QString, message);
@@ -184,8 +176,7 @@ void TestChart::failures()
     QVERIFY(timer.elapsed() < 1000);
 }
 
-void TestChart::largestAllowedWidth()
-{
+void TestChart::largestAllowedWidth() {
     // 1000 columns x 2 rows is well within the limit.
     const ChartTable table = BuildChartTable({0.0L, 499.0L, 0.5L}, {4.0L, 4.0L, 1.0L}, Dot);
     QCOMPARE(table.columns(), 1000);
@@ -193,8 +184,7 @@ void TestChart::largestAllowedWidth()
     QCOMPARE(table.cell(15, 1), QStringLiteral("12")); // pH 7.0 at KH 4
 }
 
-void TestChart::cellStyle_data()
-{
+void TestChart::cellStyle_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
@@ -202,8 +192,8 @@ void TestChart::cellStyle_data()
     QTest::addColumn<ChartCellLook::Brush>("brush");
     QTest::addColumn<bool>("bold");
     QTest::newRow("corner") << 0 << 0 << "KH   PH" << 10.0L << ChartCellLook::ButtonFace << true;
-    QTest::newRow("header row, good value") << 3 << 0 << "12" << 10.0L << ChartCellLook::ButtonFace
-                                            << true;
+    QTest::newRow("header row, good value")
+        << 3 << 0 << "12" << 10.0L << ChartCellLook::ButtonFace << true;
     QTest::newRow("header column") << 0 << 4 << "2" << 10.0L << ChartCellLook::ButtonFace << true;
     QTest::newRow("good") << 1 << 1 << "12" << 10.0L << ChartCellLook::Good << true;
     QTest::newRow("at max") << 1 << 1 << "25" << 10.0L << ChartCellLook::Good << true;
@@ -215,8 +205,7 @@ void TestChart::cellStyle_data()
     QTest::newRow("unreadable text") << 2 << 2 << "INF" << 10.0L << ChartCellLook::Low << false;
 }
 
-void TestChart::cellStyle()
-{
+void TestChart::cellStyle() {
     QFETCH(int, column);
     QFETCH(int, row);
     QFETCH(QString, text);
@@ -228,8 +217,7 @@ void TestChart::cellStyle()
     QCOMPARE(look.bold, bold);
 }
 
-void TestChart::cellStyleReadsLocaleNumbers()
-{
+void TestChart::cellStyleReadsLocaleNumbers() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const ChartCellLook high = ChartCellStyle(1, 1, QStringLiteral("30,1"), 10, 25);
     const ChartCellLook good = ChartCellStyle(1, 1, QStringLiteral("24,9"), 10, 25);

@@ -27,8 +27,7 @@ private slots:
     void commaLocale();
 };
 
-void TestChemistry::co2Level_data()
-{
+void TestChemistry::co2Level_data() {
     QTest::addColumn<long double>("pH");
     QTest::addColumn<long double>("kh");
     QTest::addColumn<long double>("expected");
@@ -38,16 +37,14 @@ void TestChemistry::co2Level_data()
     QTest::newRow("no KH") << 6.5L << 0.0L << 0.0L;
 }
 
-void TestChemistry::co2Level()
-{
+void TestChemistry::co2Level() {
     QFETCH(long double, pH);
     QFETCH(long double, kh);
     QFETCH(long double, expected);
     COMPARE_LD_NEAR(CO2Level(pH, kh), expected, 1e-15L * (1 + expected));
 }
 
-void TestChemistry::targetPH_data()
-{
+void TestChemistry::targetPH_data() {
     QTest::addColumn<long double>("co2");
     QTest::addColumn<long double>("kh");
     QTest::addColumn<long double>("pH");
@@ -58,8 +55,7 @@ void TestChemistry::targetPH_data()
     QTest::newRow("30 ppm at 1 dKH") << 30.0L << 1.0L << 6.0L << "6";
 }
 
-void TestChemistry::targetPH()
-{
+void TestChemistry::targetPH() {
     QFETCH(long double, co2);
     QFETCH(long double, kh);
     QFETCH(long double, pH);
@@ -69,8 +65,7 @@ void TestChemistry::targetPH()
     QCOMPARE(TargetPHText(result), text);
 }
 
-void TestChemistry::khConversions_data()
-{
+void TestChemistry::khConversions_data() {
     QTest::addColumn<long double>("degrees");
     QTest::addColumn<long double>("ppm");
     QTest::addColumn<long double>("degreesFromPpm");
@@ -82,8 +77,7 @@ void TestChemistry::khConversions_data()
     QTest::newRow("just below a whole ppm") << 0.111L << 1.0L << 0.1L;
 }
 
-void TestChemistry::khConversions()
-{
+void TestChemistry::khConversions() {
     QFETCH(long double, degrees);
     QFETCH(long double, ppm);
     QFETCH(long double, degreesFromPpm);
@@ -91,15 +85,13 @@ void TestChemistry::khConversions()
     COMPARE_LD_EXACT(KHPpmToDegrees(ppm), degreesFromPpm);
 }
 
-void TestChemistry::khRoundTrip()
-{
+void TestChemistry::khRoundTrip() {
     COMPARE_LD_EXACT(KHPpmToDegrees(KHDegreesToPpm(4.0L)), 4.0L);
     COMPARE_LD_EXACT(KHPpmToDegrees(KHDegreesToPpm(0.5L)), 0.4L);
     COMPARE_LD_EXACT(KHPpmToDegrees(0.0L), 0.0L); // never -0 either
 }
 
-void TestChemistry::band_data()
-{
+void TestChemistry::band_data() {
     QTest::addColumn<long double>("co2");
     QTest::addColumn<long double>("min");
     QTest::addColumn<long double>("max");
@@ -118,8 +110,7 @@ void TestChemistry::band_data()
     QTest::newRow("reversed: below max") << 5.0L << 25.0L << 10.0L << CO2Band::Low;
 }
 
-void TestChemistry::band()
-{
+void TestChemistry::band() {
     QFETCH(long double, co2);
     QFETCH(long double, min);
     QFETCH(long double, max);
@@ -127,8 +118,7 @@ void TestChemistry::band()
     QCOMPARE(static_cast<CO2Band::Value>(CO2Band(co2, min, max)), expected);
 }
 
-void TestChemistry::resultText_data()
-{
+void TestChemistry::resultText_data() {
     QTest::addColumn<long double>("pH");
     QTest::addColumn<long double>("kh");
     QTest::addColumn<QString>("expected");
@@ -140,8 +130,7 @@ void TestChemistry::resultText_data()
         << 7.0L - std::log10(25.4L / 12.0L) << 4.0L << "25 ppm   HIGH";
 }
 
-void TestChemistry::resultText()
-{
+void TestChemistry::resultText() {
     QFETCH(long double, pH);
     QFETCH(long double, kh);
     QFETCH(QString, expected);
@@ -149,8 +138,7 @@ void TestChemistry::resultText()
     QCOMPARE(CO2ResultText(co2, CO2Band(co2, 10, 25)), expected);
 }
 
-void TestChemistry::commaLocale()
-{
+void TestChemistry::commaLocale() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QString target = TargetPHText(TargetPH(20, 4));
     const QString result = CO2ResultText(25.4L, CO2Band(25.4L, 10, 25));

@@ -7,8 +7,7 @@
 #include <QTest>
 
 namespace {
-TNutrient Nitrate(long double percent = 10)
-{
+TNutrient Nitrate(long double percent = 10) {
     TNutrient n;
     n.Name = QStringLiteral("NO3");
     n.Compound = QStringLiteral("KNO3");
@@ -19,11 +18,11 @@ TNutrient Nitrate(long double percent = 10)
     return n;
 }
 
-QString Warning(const QString &grams, const QString &ml, const QString &most)
-{
-    return QStringLiteral("You cannot dissolve ") + grams + QStringLiteral(" grams of KNO3 in ") + ml +
-           QStringLiteral(" ml of water.  The most that would dissolve is ") + most +
-           QStringLiteral(" grams.\r\n\r\nThis is based on a solubility of KNO3 of 31 grams per 100ml");
+QString Warning(const QString &grams, const QString &ml, const QString &most) {
+    return QStringLiteral("You cannot dissolve ") + grams + QStringLiteral(" grams of KNO3 in ") +
+           ml + QStringLiteral(" ml of water.  The most that would dissolve is ") + most +
+           QStringLiteral(
+               " grams.\r\n\r\nThis is based on a solubility of KNO3 of 31 grams per 100ml");
 }
 } // namespace
 
@@ -42,8 +41,7 @@ private slots:
     void volumeConversions();
 };
 
-void TestDose::dose_data()
-{
+void TestDose::dose_data() {
     QTest::addColumn<long double>("percent");
     QTest::addColumn<long double>("grams");
     QTest::addColumn<bool>("stock");
@@ -55,43 +53,43 @@ void TestDose::dose_data()
     QTest::addColumn<QString>("failure");
     const QString dot = QStringLiteral(".");
     const QString none;
-    QTest::newRow("stock solution") << 10.0L << 10.0L << true << 500.0L << 100.0L << dot
-                                    << "0.02 ppm NO3" << none << none;
+    QTest::newRow("stock solution")
+        << 10.0L << 10.0L << true << 500.0L << 100.0L << dot << "0.02 ppm NO3" << none << none;
     QTest::newRow("dry") << 10.0L << 10.0L << false << 500.0L << 100.0L << dot << "10 ppm NO3"
                          << none << none;
-    QTest::newRow("dry ignores a zero solution") << 10.0L << 10.0L << false << 0.0L << 100.0L << dot
-                                                 << "10 ppm NO3" << none << none;
-    QTest::newRow("no grams: nothing divided") << 10.0L << 0.0L << true << 0.0L << 0.0L << dot
-                                               << "0 ppm NO3" << none << none;
-    QTest::newRow("negative grams") << 10.0L << -5.0L << true << 500.0L << 0.0L << dot
-                                    << "0 ppm NO3" << none << none;
+    QTest::newRow("dry ignores a zero solution")
+        << 10.0L << 10.0L << false << 0.0L << 100.0L << dot << "10 ppm NO3" << none << none;
+    QTest::newRow("no grams: nothing divided")
+        << 10.0L << 0.0L << true << 0.0L << 0.0L << dot << "0 ppm NO3" << none << none;
+    QTest::newRow("negative grams")
+        << 10.0L << -5.0L << true << 500.0L << 0.0L << dot << "0 ppm NO3" << none << none;
     // 155 g is exactly the most that dissolves in 500 ml at 31 g per 100 ml.
-    QTest::newRow("exactly the most that dissolves") << 10.0L << 155.0L << true << 500.0L << 100.0L
-                                                     << dot << "0.31 ppm NO3" << none << none;
+    QTest::newRow("exactly the most that dissolves")
+        << 10.0L << 155.0L << true << 500.0L << 100.0L << dot << "0.31 ppm NO3" << none << none;
     // 0.135 g of nutrient into 189 l: 0.714... ppm.
-    QTest::newRow("rounded to two decimals") << 13.5L << 1.0L << false << 0.0L << 189.0L << dot
-                                             << "0.71 ppm NO3" << none << none;
+    QTest::newRow("rounded to two decimals")
+        << 13.5L << 1.0L << false << 0.0L << 189.0L << dot << "0.71 ppm NO3" << none << none;
     QTest::newRow("comma") << 10.0L << 10.0L << true << 500.0L << 100.0L << QStringLiteral(",")
                            << "0,02 ppm NO3" << none << none;
     QTest::newRow("no tank volume") << 10.0L << 5.0L << false << 0.0L << 0.0L << dot << none << none
                                     << "Floating point division by zero";
     // The warning comes first and stays when the division then fails.
-    QTest::newRow("no solution water") << 10.0L << 5.0L << true << 0.0L << 100.0L << dot << none
-                                       << Warning("5.00", "0", "0")
-                                       << "Floating point division by zero";
-    QTest::newRow("no solution water, no nutrient") << 0.0L << 5.0L << true << 0.0L << 100.0L << dot
-                                                    << none << Warning("5.00", "0", "0")
-                                                    << "Invalid floating point operation";
-    QTest::newRow("too much to dissolve") << 10.0L << 200.0L << true << 500.0L << 100.0L << dot
-                                          << "0.4 ppm NO3" << Warning("200.00", "500", "155") << none;
+    QTest::newRow("no solution water")
+        << 10.0L << 5.0L << true << 0.0L << 100.0L << dot << none << Warning("5.00", "0", "0")
+        << "Floating point division by zero";
+    QTest::newRow("no solution water, no nutrient")
+        << 0.0L << 5.0L << true << 0.0L << 100.0L << dot << none << Warning("5.00", "0", "0")
+        << "Invalid floating point operation";
+    QTest::newRow("too much to dissolve")
+        << 10.0L << 200.0L << true << 500.0L << 100.0L << dot << "0.4 ppm NO3"
+        << Warning("200.00", "500", "155") << none;
     // 333 / 100 * 31 = 103.23, shown unrounded in the locale's format.
     QTest::newRow("most with a fraction, comma")
         << 10.0L << 200.0L << true << 333.0L << 100.0L << QStringLiteral(",") << "0,6 ppm NO3"
         << Warning("200.00", "333", "103,23") << none;
 }
 
-void TestDose::dose()
-{
+void TestDose::dose() {
     QFETCH(long double, percent);
     QFETCH(long double, grams);
     QFETCH(bool, stock);
@@ -114,8 +112,7 @@ void TestDose::dose()
     QCOMPARE(result.failure, failure);
 }
 
-void TestDose::warningByteForByte()
-{
+void TestDose::warningByteForByte() {
     DoseInput input;
     input.grams = 200;
     input.stock = true;
@@ -130,8 +127,7 @@ void TestDose::warningByteForByte()
                         "This is based on a solubility of KNO3 of 31 grams per 100ml"));
 }
 
-void TestDose::massConversions_data()
-{
+void TestDose::massConversions_data() {
     QTest::addColumn<QString>("changed");
     QTest::addColumn<long double>("amount");
     QTest::addColumn<long double>("gpt");
@@ -141,13 +137,13 @@ void TestDose::massConversions_data()
     QTest::newRow("grams") << "g" << 10.0L << 5.0L << 10.0L << 2.0L << 0.67L;
     QTest::newRow("grams, thirds") << "g" << 1.0L << 3.0L << 1.0L << 0.33L << 0.11L;
     QTest::newRow("teaspoons") << "t" << 1.5L << 4.2L << 6.3L << 1.5L << 0.5L;
-    QTest::newRow("teaspoons, no grams per teaspoon") << "t" << 2.0L << 0.0L << 0.0L << 2.0L << 0.67L;
+    QTest::newRow("teaspoons, no grams per teaspoon")
+        << "t" << 2.0L << 0.0L << 0.0L << 2.0L << 0.67L;
     QTest::newRow("tablespoons") << "T" << 1.0L << 4.2L << 12.6L << 3.0L << 1.0L;
     QTest::newRow("tablespoons, rounded") << "T" << 0.25L << 1.1L << 0.83L << 0.75L << 0.25L;
 }
 
-void TestDose::massConversions()
-{
+void TestDose::massConversions() {
     QFETCH(QString, changed);
     QFETCH(long double, amount);
     QFETCH(long double, gpt);
@@ -162,16 +158,14 @@ void TestDose::massConversions()
     COMPARE_LD_EXACT(m.tablespoons, tablespoons);
 }
 
-void TestDose::massConversionFailures_data()
-{
+void TestDose::massConversionFailures_data() {
     QTest::addColumn<long double>("grams");
     QTest::addColumn<QString>("message");
     QTest::newRow("grams over zero") << 5.0L << "Floating point division by zero";
     QTest::newRow("zero over zero") << 0.0L << "Invalid floating point operation";
 }
 
-void TestDose::massConversionFailures()
-{
+void TestDose::massConversionFailures() {
     QFETCH(long double, grams);
     QFETCH(QString, message);
     try {
@@ -182,8 +176,7 @@ void TestDose::massConversionFailures()
     }
 }
 
-void TestDose::volumeConversions_data()
-{
+void TestDose::volumeConversions_data() {
     QTest::addColumn<long double>("gallons");
     QTest::addColumn<long double>("liters");
     QTest::addColumn<long double>("gallonsBack");
@@ -193,8 +186,7 @@ void TestDose::volumeConversions_data()
     QTest::newRow("zero") << 0.0L << 0.0L << 0.0L;
 }
 
-void TestDose::volumeConversions()
-{
+void TestDose::volumeConversions() {
     QFETCH(long double, gallons);
     QFETCH(long double, liters);
     QFETCH(long double, gallonsBack);

@@ -44,8 +44,7 @@ private slots:
     void tokenAt();
 };
 
-void TestNumeric::roundDecimals_data()
-{
+void TestNumeric::roundDecimals_data() {
     QTest::addColumn<long double>("x");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<long double>("expected");
@@ -63,16 +62,14 @@ void TestNumeric::roundDecimals_data()
     QTest::newRow("large value") << 123456789.06L << 1 << 123456789.1L;
 }
 
-void TestNumeric::roundDecimals()
-{
+void TestNumeric::roundDecimals() {
     QFETCH(long double, x);
     QFETCH(int, decimals);
     QFETCH(long double, expected);
     COMPARE_LD_EXACT(RoundDecimals(x, decimals), expected);
 }
 
-void TestNumeric::trunc_data()
-{
+void TestNumeric::trunc_data() {
     QTest::addColumn<long double>("x");
     QTest::addColumn<long double>("expected");
     QTest::newRow("4 / 0.056") << 4.0L / 0.056L << 71.0L;
@@ -81,15 +78,13 @@ void TestNumeric::trunc_data()
     QTest::newRow("whole") << 80.0L << 80.0L;
 }
 
-void TestNumeric::trunc()
-{
+void TestNumeric::trunc() {
     QFETCH(long double, x);
     QFETCH(long double, expected);
     COMPARE_LD_EXACT(Trunc(x), expected);
 }
 
-void TestNumeric::formatGeneral_data()
-{
+void TestNumeric::formatGeneral_data() {
     QTest::addColumn<long double>("x");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expected");
@@ -124,16 +119,14 @@ void TestNumeric::formatGeneral_data()
     QTest::newRow("not a number") << std::numeric_limits<long double>::quiet_NaN() << dot << "NAN";
 }
 
-void TestNumeric::formatGeneral()
-{
+void TestNumeric::formatGeneral() {
     QFETCH(long double, x);
     QFETCH(QString, separator);
     QFETCH(QString, expected);
     QCOMPARE(FormatGeneral(x, separator), expected);
 }
 
-void TestNumeric::formatGeneralDefaultLocale()
-{
+void TestNumeric::formatGeneralDefaultLocale() {
     QLocale::setDefault(German);
     const QString german = FormatGeneral(6.8L);
     QLocale::setDefault(English);
@@ -141,8 +134,7 @@ void TestNumeric::formatGeneralDefaultLocale()
     QCOMPARE(FormatGeneral(6.8L), QStringLiteral("6.8"));
 }
 
-void TestNumeric::formatFixed_data()
-{
+void TestNumeric::formatFixed_data() {
     QTest::addColumn<long double>("x");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("separator");
@@ -174,8 +166,7 @@ void TestNumeric::formatFixed_data()
     QTest::newRow("infinity") << Inf << 1 << dot << "INF";
 }
 
-void TestNumeric::formatFixed()
-{
+void TestNumeric::formatFixed() {
     QFETCH(long double, x);
     QFETCH(int, decimals);
     QFETCH(QString, separator);
@@ -183,8 +174,7 @@ void TestNumeric::formatFixed()
     QCOMPARE(FormatFixed(x, decimals, separator), expected);
 }
 
-void TestNumeric::parseFieldValue_data()
-{
+void TestNumeric::parseFieldValue_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<long double>("expected");
@@ -210,16 +200,14 @@ void TestNumeric::parseFieldValue_data()
     QTest::newRow("underflow reads as zero") << "1E-5000" << English << 0.0L;
 }
 
-void TestNumeric::parseFieldValue()
-{
+void TestNumeric::parseFieldValue() {
     QFETCH(QString, text);
     QFETCH(QLocale, locale);
     QFETCH(long double, expected);
     COMPARE_LD_EXACT(ParseFieldValue(text, locale), expected);
 }
 
-void TestNumeric::parseFieldValueFailure_data()
-{
+void TestNumeric::parseFieldValueFailure_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QLocale>("locale");
     QTest::newRow("E without digits") << "1E" << English;
@@ -237,8 +225,7 @@ void TestNumeric::parseFieldValueFailure_data()
     QTest::newRow("infinity word") << "inf" << English;
 }
 
-void TestNumeric::parseFieldValueFailure()
-{
+void TestNumeric::parseFieldValueFailure() {
     QFETCH(QString, text);
     QFETCH(QLocale, locale);
     try {
@@ -251,8 +238,7 @@ void TestNumeric::parseFieldValueFailure()
 }
 
 // A value written into a field and read back is quantized to the field's decimals.
-void TestNumeric::fieldRoundTrip_data()
-{
+void TestNumeric::fieldRoundTrip_data() {
     QTest::addColumn<long double>("value");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QLocale>("locale");
@@ -263,8 +249,7 @@ void TestNumeric::fieldRoundTrip_data()
     QTest::newRow("negative near zero") << -0.01L << 1 << English << 0.0L;
 }
 
-void TestNumeric::fieldRoundTrip()
-{
+void TestNumeric::fieldRoundTrip() {
     QFETCH(long double, value);
     QFETCH(int, decimals);
     QFETCH(QLocale, locale);
@@ -275,8 +260,7 @@ void TestNumeric::fieldRoundTrip()
     QCOMPARE(FormatFixed(ParseFieldValue(text, locale), decimals, locale.decimalPoint()), text);
 }
 
-void TestNumeric::parseFloatOrZero_data()
-{
+void TestNumeric::parseFloatOrZero_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<long double>("expected");
@@ -293,16 +277,14 @@ void TestNumeric::parseFloatOrZero_data()
     QTest::newRow("chart cell") << "30.1" << English << 30.1L;
 }
 
-void TestNumeric::parseFloatOrZero()
-{
+void TestNumeric::parseFloatOrZero() {
     QFETCH(QString, text);
     QFETCH(QLocale, locale);
     QFETCH(long double, expected);
     COMPARE_LD_EXACT(ParseFloatOrZero(text, locale), expected);
 }
 
-void TestNumeric::parseIntOrZero_data()
-{
+void TestNumeric::parseIntOrZero_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("expected");
@@ -328,16 +310,14 @@ void TestNumeric::parseIntOrZero_data()
     QTest::newRow("beyond smallest") << "-2147483649" << English << 0;
 }
 
-void TestNumeric::parseIntOrZero()
-{
+void TestNumeric::parseIntOrZero() {
     QFETCH(QString, text);
     QFETCH(QLocale, locale);
     QFETCH(int, expected);
     QCOMPARE(ParseIntOrZero(text, locale), expected);
 }
 
-void TestNumeric::dotToLocal_data()
-{
+void TestNumeric::dotToLocal_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("expected");
@@ -347,16 +327,14 @@ void TestNumeric::dotToLocal_data()
     QTest::newRow("no dot") << "15" << German << "15";
 }
 
-void TestNumeric::dotToLocal()
-{
+void TestNumeric::dotToLocal() {
     QFETCH(QString, text);
     QFETCH(QLocale, locale);
     QFETCH(QString, expected);
     QCOMPARE(DotToLocal(text, locale), expected);
 }
 
-void TestNumeric::tokenAt_data()
-{
+void TestNumeric::tokenAt_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QChar>("delimiter");
     QTest::addColumn<int>("n");
@@ -377,16 +355,14 @@ void TestNumeric::tokenAt_data()
         << "x," + y300 + ",z" << comma << 3 << QString(255, u'y');
     QTest::newRow("first field not cut") << y300 + ",z" << comma << 1 << y300;
     const QString y254(254, u'y');
-    QTest::newRow("delimiter at the 255th character")
-        << "x," + y254 + ",z" << comma << 2 << y254;
+    QTest::newRow("delimiter at the 255th character") << "x," + y254 + ",z" << comma << 2 << y254;
     QTest::newRow("field beyond the 255th character lost")
         << "x," + y254 + ",z" << comma << 3 << "";
     QTest::newRow("field just inside the cut")
         << "x," + QString(253, u'y') + ",z" << comma << 3 << "z";
 }
 
-void TestNumeric::tokenAt()
-{
+void TestNumeric::tokenAt() {
     QFETCH(QString, text);
     QFETCH(QChar, delimiter);
     QFETCH(int, n);
