@@ -1,0 +1,446 @@
+// The main window as the program starts it: start-up with and without a settings file, in a
+// directory it cannot write, shut-down saving the settings, the tab-click hook, and the CO2
+// calculator page driven with real key and mouse events.
+
+#include "ui/ChartView.h"
+#include "ui/ColorButton.h"
+#include "ui/NumEdit.h"
+#include "ui/Platform.h"
+#include "ui/ResultEdit.h"
+#include "ui/Unit1.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr const char *GoodColour = "#008000"; // 0x008000
+constexpr const char *LowColour = "#0080ff";  // 0xFF8000
+constexpr const char *HighColour = "#ff0000"; // 0x0000FF
+
+QStringList ReadLines(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Section names in file order, as a reader of the file sees them.
+QStringList SectionsOf(const QString &path) {
+    QStringList sections;
+    for (const QString &line : ReadLines(path).join(QLatin1Char('\n')).split(QLatin1Char('\n'))) {
+        const QString t = line.trimmed();
+        if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')))
+            sections << t.mid(1, t.size() - 2);
+    }
+    return sections;
+}
+
+// Entries of the [nutrients] section of a settings file, counted from its text.
+int NutrientEntriesIn(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool inSection = false;
+    int count = 0;
+    for (const QByteArray &raw : file.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[')) {
+            inSection = line.toLower() == "[nutrients]";
+            continue;
+        }
+        if (inSection && line.contains('=') && !line.startsWith(';'))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUp_data();
+    void startUp();
+    void closingSavesTheSettings();
+    void unwritableDirectory_data();
+    void unwritableDirectory();
+    void co2PageOpensWithDesignValues();
+    void co2Page_data();
+    void co2Page();
+    void pHLeftAbove12();
+    void co2PageTabOrder();
+    void chartTabClickBuildsTheChart();
+
+private:
+    void startIn(const QString &directory);
+    void showCO2Page();
+    void typeInto(TNumEdit *edit, const QString &keys);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TForm1> m_form;
+    QStringList m_failures;
+    int m_beeps = 0;
+};
+
+void WindowTest::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Platform::InstallFontSubstitutions();
+    Platform::SetBeeper([this] { ++m_beeps; });
+    Platform::SetFailureReporter([this](const QString &message) { m_failures << message; });
+}
+
+void WindowTest::init() {
+    m_failures.clear();
+    m_beeps = 0;
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void WindowTest::cleanup() {
+    m_form.reset();
+    m_dir.reset();
+}
+
+void WindowTest::startIn(const QString &directory) {
+    m_form = std::make_unique<TForm1>(directory);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void WindowTest::showCO2Page() {
+    QTabBar *tabs = m_form->OvcNotebook1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(m_form->OvcNotebook1->currentIndex(), 1);
+}
+
+void WindowTest::typeInto(TNumEdit *edit, const QString &keys) {
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, keys);
+}
+
+void WindowTest::startUp_data() {
+    QTest::addColumn<bool>("shipped");
+    QTest::newRow("no settings file") << false;
+    QTest::newRow("shipped settings file") << true;
+}
+
+void WindowTest::startUp() {
+    QFETCH(bool, shipped);
+    const QString ini = m_dir->filePath(QStringLiteral("mossgrove.ini"));
+    int entries = 0;
+    if (shipped) {
+        const QString assets = qEnvironmentVariable("VERDANTIDE_ASSETS");
+        QVERIFY2(!assets.isEmpty(), "VERDANTIDE_ASSETS names the assets folder");
+        QVERIFY(QFile::copy(QDir(assets).filePath(QStringLiteral("mossgrove.ini")), ini));
+        entries = NutrientEntriesIn(ini);
+        QVERIFY(entries > 0);
+    }
+    startIn(m_dir->path());
+
+    QVERIFY(m_failures.isEmpty());
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Verdantide v1.0i  4 May 04"));
+    QCOMPARE(m_form->size(), QSize(572, 405));
+    QCOMPARE(m_form->OvcNotebook1->tabPosition(), QTabWidget::South);
+    const QStringList captions{"Nutrient Calculator", "CO2 Calculator", "CO2 Chart",
+                               "Preferences",         "About",          "Favorite Links"};
+    QCOMPARE(m_form->OvcNotebook1->count(), int(captions.size()));
+    for (int i = 0; i < captions.size(); ++i)
+        QCOMPARE(m_form->OvcNotebook1->tabText(i), captions[i]);
+    QCOMPARE(m_form->OvcNotebook1->currentIndex(), 4);
+    QCOMPARE(m_form->AppPath, QDir(m_dir->path()).absolutePath() + QLatin1Char('/'));
+    QCOMPARE(m_form->lblCredits->text(), TForm1::CreditsText());
+
+    // The shipped file holds the defaults, so both starts show them.
+    const std::pair<TNumEdit *, const char *> prefs[] = {
+        {m_form->edtPhStart, "6.0"},         {m_form->edtPhEnd, "8.0"},
+        {m_form->edtPhStep, "0.2"},          {m_form->edtKHStart, "0.5"},
+        {m_form->edtKHEnd, "14.0"},          {m_form->edtKHStep, "0.5"},
+        {m_form->edtCO2Min, "10.0"},         {m_form->edtCO2Max, "25.0"},
+        {m_form->edtDefaultSolution, "500"}, {m_form->edtDefGal, "50"},
+        {m_form->edtDefLit, "189"},          {m_form->edtSolution, "500"},
+        {m_form->edtGallons, "50"},          {m_form->edtLiters, "189"},
+    };
+    for (const auto &[edit, text] : prefs)
+        QCOMPARE(edit->text(), QString::fromLatin1(text));
+    QCOMPARE(m_form->btnColorLow->color(), 0xFF8000u);
+    QCOMPARE(m_form->btnColorGood->color(), 0x008000u);
+    QCOMPARE(m_form->btnColorHigh->color(), 0x0000FFu);
+
+    QCOMPARE(m_form->cboElement->count(), entries);
+    QCOMPARE(int(m_form->Nutrients.size()), entries);
+    if (entries) {
+        QCOMPARE(m_form->cboElement->currentIndex(), 0);
+        QCOMPARE(m_form->edtTarget->text(), m_form->Nutrients.front().Target);
+        QCOMPARE(m_form->cboElement->itemText(0), m_form->Nutrients.front().Name +
+                                                      QStringLiteral(" in ") +
+                                                      m_form->Nutrients.front().Compound);
+    } else {
+        QCOMPARE(m_form->cboElement->currentIndex(), -1);
+        QCOMPARE(m_form->edtTarget->text(), QStringLiteral("0 ppm"));
+    }
+
+    const QStringList log = ReadLines(m_dir->filePath(QStringLiteral("DEBUG.LOG")));
+    const QStringList messages{"Start up",
+                               "open ini file",
+                               "got defaults",
+                               "got nutrients",
+                               "MyINI.free done",
+                               QStringLiteral("process nutrients: %1").arg(entries),
+                               "done process nutrients",
+                               "done create"};
+    QCOMPARE(log.size(), messages.size());
+    for (int i = 0; i < messages.size(); ++i) {
+        QVERIFY2(log[i].endsWith(QLatin1Char(':') + messages[i]), qPrintable(log[i]));
+        QVERIFY2(!log[i].startsWith(QLatin1Char(':')), "a timestamp leads the line");
+    }
+}
+
+void WindowTest::closingSavesTheSettings() {
+    const QString ini = m_dir->filePath(QStringLiteral("mossgrove.ini"));
+    startIn(m_dir->path());
+    QVERIFY(!QFile::exists(ini));
+    // A preference changed by the user is what gets saved.
+    QTabBar *tabs = m_form->OvcNotebook1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    typeInto(m_form->edtCO2Max, QStringLiteral("30"));
+    QVERIFY(m_form->close());
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(m_failures.isEmpty());
+
+    QCOMPARE(SectionsOf(ini), (QStringList{"co2", "nutrient"}));
+    const QStringList lines = ReadLines(ini);
+    QVERIFY2(lines.contains(QStringLiteral("co2max=30")), qPrintable(lines.join('|')));
+    QVERIFY(lines.contains(QStringLiteral("Khstep=0.5")));
+    QVERIFY(lines.contains(QStringLiteral("colorgood=32768")));
+    QVERIFY(lines.contains(QStringLiteral("deflit=189")));
+}
+
+void WindowTest::unwritableDirectory_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("read-only directory") << "read-only"
+                                         << "File access denied.";
+    QTest::newRow("directory below a regular file") << "below-file"
+                                                    << "Invalid filename.";
+}
+
+void WindowTest::unwritableDirectory() {
+    QFETCH(QString, kind);
+    QFETCH(QString, failure);
+
+    QString directory;
+    if (kind == QLatin1String("read-only")) {
+        directory = m_dir->filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkdir(directory));
+        QVERIFY(QFile::setPermissions(directory, QFile::ReadOwner | QFile::ExeOwner |
+                                                     QFile::ReadGroup | QFile::ExeGroup));
+        QFile probe(QDir(directory).filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            // Permissions do not stop the superuser; /sys refuses even it.
+            probe.close();
+            probe.remove();
+            QFile sysProbe(QStringLiteral("/sys/DEBUG.LOG"));
+            if (!QDir(QStringLiteral("/sys")).exists() || sysProbe.open(QIODevice::WriteOnly))
+                QSKIP("running as a user every directory here lets write");
+            directory = QStringLiteral("/sys");
+        }
+    } else {
+        const QString file = m_dir->filePath(QStringLiteral("plain-file"));
+        QFile plain(file);
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        directory = file + QStringLiteral("/program");
+    }
+
+    startIn(directory);
+
+    QCOMPARE(m_failures, QStringList{failure});
+    // Start-up stopped at the log: the window opens on its design values.
+    QCOMPARE(m_form->OvcNotebook1->currentIndex(), 0);
+    QCOMPARE(m_form->edtDefaultSolution->text(), QStringLiteral("0"));
+    QCOMPARE(m_form->edtDefGal->text(), QStringLiteral("0"));
+    QCOMPARE(m_form->edtSolution->text(), QStringLiteral("500"));
+    QCOMPARE(m_form->edtGallons->text(), QStringLiteral("50"));
+    QCOMPARE(m_form->edtPhStep->text(), QStringLiteral("0.2"));
+    QCOMPARE(m_form->edtPH1->text(), QStringLiteral("6.0"));
+    QCOMPARE(m_form->edtPh2->text(), QStringLiteral("6.8"));
+    QCOMPARE(m_form->btnColorLow->color(), 0xFF8000u);
+    QCOMPARE(m_form->cboElement->count(), 0);
+    QVERIFY(m_form->lblCredits->text() != TForm1::CreditsText());
+
+    // Saving fails too; it is reported and the window closes anyway.
+    m_failures.clear();
+    QVERIFY(m_form->close());
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(m_failures.size(), 1);
+    QVERIFY2(m_failures[0].startsWith(QStringLiteral("Unable to write to ")),
+             qPrintable(m_failures[0]));
+    QVERIFY(m_failures[0].contains(QStringLiteral("mossgrove.ini")));
+}
+
+void WindowTest::co2PageOpensWithDesignValues() {
+    startIn(m_dir->path());
+    showCO2Page();
+    QCOMPARE(m_form->edtPH1->text(), QStringLiteral("6.0"));
+    QCOMPARE(m_form->edtKHd1->text(), QStringLiteral("4.0"));
+    QCOMPARE(m_form->edtKHp1->text(), QStringLiteral("71"));
+    QCOMPARE(m_form->edtCO22->text(), QStringLiteral("20"));
+    QCOMPARE(m_form->edtKHd2->text(), QStringLiteral("4.0"));
+    QCOMPARE(m_form->edtKHp2->text(), QStringLiteral("71"));
+    // Calculated while the window was being built...
+    QCOMPARE(m_form->edtPh2->text(), QStringLiteral("6.8"));
+    // ...but the CO2 level only once the window is active.
+    QCOMPARE(m_form->edtCO21->text(), QStringLiteral("ppm"));
+    QCOMPARE(m_form->edtCO21->background(), std::nullopt);
+    QVERIFY(m_failures.isEmpty());
+    QCOMPARE(m_beeps, 0);
+}
+
+void WindowTest::co2Page_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    // The eight fields after typing: pH, KH, KH ppm, CO2 | CO2, KH, KH ppm, target pH.
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("co2Colour"); // empty: the parent's background
+
+    QTest::newRow("7 into pH: good")
+        << "edtPH1"
+        << "7" << QStringList{"7", "4.0", "71", "12 ppm   Good", "20", "4.0", "71", "6.8"}
+        << GoodColour;
+    QTest::newRow("7.5 into pH: low")
+        << "edtPH1"
+        << "7.5" << QStringList{"7.5", "4.0", "71", "4 ppm   LOW", "20", "4.0", "71", "6.8"}
+        << LowColour;
+    QTest::newRow("6 into pH: high")
+        << "edtPH1"
+        << "6" << QStringList{"6", "4.0", "71", "120 ppm   HIGH", "20", "4.0", "71", "6.8"}
+        << HighColour;
+    QTest::newRow("5 dKH gives 89 ppm")
+        << "edtKHd1"
+        << "5" << QStringList{"6.0", "5", "89", "150 ppm   HIGH", "20", "4.0", "71", "6.8"}
+        << HighColour;
+    QTest::newRow("89 ppm gives 5.0 dKH")
+        << "edtKHp1"
+        << "89" << QStringList{"6.0", "5.0", "89", "150 ppm   HIGH", "20", "4.0", "71", "6.8"}
+        << HighColour;
+    QTest::newRow("desired 30 ppm")
+        << "edtCO22"
+        << "30" << QStringList{"6.0", "4.0", "71", "ppm", "30", "4.0", "71", "6.6"} << "";
+    QTest::newRow("5 dKH below gives 89 ppm")
+        << "edtKHd2"
+        << "5" << QStringList{"6.0", "4.0", "71", "ppm", "20", "5", "89", "6.9"} << "";
+    QTest::newRow("89 ppm below gives 5.0 dKH")
+        << "edtKHp2"
+        << "89" << QStringList{"6.0", "4.0", "71", "ppm", "20", "5.0", "89", "6.9"} << "";
+    QTest::newRow("desired 0 keeps the target")
+        << "edtCO22"
+        << "0" << QStringList{"6.0", "4.0", "71", "ppm", "0", "4.0", "71", "6.8"} << "";
+    QTest::newRow("KH 0 keeps the target")
+        << "edtKHd2"
+        << "0" << QStringList{"6.0", "4.0", "71", "ppm", "20", "0", "0", "6.8"} << "";
+}
+
+void WindowTest::co2Page() {
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, co2Colour);
+
+    startIn(m_dir->path());
+    showCO2Page();
+    auto *edit = m_form->findChild<TNumEdit *>(field);
+    QVERIFY(edit);
+    typeInto(edit, keys);
+
+    const QStringList shown{m_form->edtPH1->text(),  m_form->edtKHd1->text(),
+                            m_form->edtKHp1->text(), m_form->edtCO21->text(),
+                            m_form->edtCO22->text(), m_form->edtKHd2->text(),
+                            m_form->edtKHp2->text(), m_form->edtPh2->text()};
+    QCOMPARE(shown, texts);
+    QVERIFY(m_failures.isEmpty());
+
+    if (co2Colour.isEmpty()) {
+        QCOMPARE(m_form->edtCO21->background(), std::nullopt);
+    } else {
+        // What the user sees: the result's own background, away from its text and underline.
+        const QImage image = m_form->edtCO21->grab().toImage();
+        const QColor seen = image.pixelColor(image.width() - 3, image.height() / 2);
+        QCOMPARE(seen.name(), co2Colour);
+    }
+}
+
+void WindowTest::pHLeftAbove12() {
+    startIn(m_dir->path());
+    showCO2Page();
+    // A large KH so that pH 13 and pH 12 give different texts.
+    typeInto(m_form->edtKHd1, QStringLiteral("99999"));
+    typeInto(m_form->edtPH1, QStringLiteral("13"));
+    QCOMPARE(m_form->edtCO21->text(), QStringLiteral("0 ppm   LOW")); // 3 * 99999 * 10^-6
+    QCOMPARE(m_beeps, 0);
+    QTest::keyClick(m_form->edtPH1, Qt::Key_Tab);
+    QCOMPARE(m_form->edtPH1->text(), QStringLiteral("12.0"));
+    QCOMPARE(m_beeps, 1);
+    QTRY_VERIFY(m_form->edtPH1->hasFocus());
+    // Recomputed by the change to 12: 3 * 99999 * 10^-5.
+    QCOMPARE(m_form->edtCO21->text(), QStringLiteral("3 ppm   LOW"));
+    QVERIFY(m_failures.isEmpty());
+}
+
+void WindowTest::co2PageTabOrder() {
+    startIn(m_dir->path());
+    showCO2Page();
+    const QList<TNumEdit *> order{m_form->edtPH1,  m_form->edtKHd1, m_form->edtKHp1,
+                                  m_form->edtCO22, m_form->edtKHd2, m_form->edtKHp2};
+    QTest::mouseClick(order.front(), Qt::LeftButton);
+    QTRY_VERIFY(order.front()->hasFocus());
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(order[i]));
+    }
+    // The result displays are never Tab stops, nor reached by a click.
+    QTest::mouseClick(m_form->edtCO21, Qt::LeftButton);
+    QVERIFY(!m_form->edtCO21->hasFocus());
+    QCOMPARE(m_form->edtPh2->focusPolicy(), Qt::NoFocus);
+}
+
+void WindowTest::chartTabClickBuildsTheChart() {
+    startIn(m_dir->path());
+    QTabBar *tabs = m_form->OvcNotebook1->tabBar();
+    TChartView *grid = m_form->StringGrid1;
+    QCOMPARE(grid->cell(0, 0), QString());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    QCOMPARE(grid->cell(0, 0), QString()); // other tabs leave it alone
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QCOMPARE(grid->cell(0, 0), QStringLiteral("KH   PH"));
+    QCOMPARE(grid->colCount(), 12);
+    // A click on the tab already shown builds it again from the preferences as they are now.
+    m_form->edtPhEnd->setValue(7);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QCOMPARE(m_form->OvcNotebook1->currentIndex(), 2);
+    QCOMPARE(grid->colCount(), 7);
+    QVERIFY(m_failures.isEmpty());
+}
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"
