@@ -141,6 +141,9 @@ TForm1::TForm1(const QString &appDir, QWidget *parent) : QWidget(parent), AppPat
         auto *page = new QWidget;
         page->setObjectName(QString::fromLatin1(spec.name));
         page->setFont(PixelFont("Arial"));
+        // The pages show the window's button face, not the style's lighter tab pane.
+        page->setAutoFillBackground(true);
+        page->setBackgroundRole(QPalette::Button);
         this->*spec.page = page;
         OvcNotebook1->addTab(page, QString::fromLatin1(spec.caption));
     }
