@@ -125,9 +125,11 @@ void TForm1::BuildNutrientPage() {
         label->setObjectName(QString::fromLatin1(spec.name));
         label->setFont(font);
         if (spec.red) {
+            // The window paints in button colours, so text would otherwise take ButtonText.
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, Qt::red);
             label->setPalette(palette);
+            label->setForegroundRole(QPalette::WindowText);
         }
         if (spec.w > 0) {
             label->setWordWrap(spec.wraps);

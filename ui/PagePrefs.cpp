@@ -10,6 +10,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -18,6 +20,25 @@ QFont PageFont() {
     font.setPixelSize(11);
     return font;
 }
+
+// A group frame drawn the classic way: an etched line whose top runs through the middle of
+// the caption, so controls placed 16 pixels down sit inside the frame, not across it.
+class GroupFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int top = metrics.height() / 2;
+        qDrawShadeRect(&painter, QRect(0, top, width(), height() - top), palette(), true, 1, 0);
+        const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        painter.fillRect(caption, palette().brush(parentWidget()->backgroundRole()));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignCenter, title());
+    }
+};
 
 enum Group { ChartGroup, NutrientGroup };
 
@@ -113,7 +134,7 @@ void TForm1::BuildPreferencesPage() {
 
     QGroupBox *groups[2] = {};
     for (const GroupSpec &spec : Groups) {
-        auto *box = new QGroupBox(QString::fromLatin1(spec.caption), Page4);
+        auto *box = new GroupFrame(QString::fromLatin1(spec.caption), Page4);
         box->setObjectName(QString::fromLatin1(spec.name));
         box->setFont(font);
         box->setGeometry(spec.x, spec.y, spec.w, spec.h);

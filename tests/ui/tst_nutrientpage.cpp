@@ -57,6 +57,7 @@ private slots:
     void changingCompoundKeepsAmounts();
     void zeroTeaspoonWeightIsReportedAndStops();
     void emptyTableCalculatesNothing();
+    void warningsAreRed();
 
 private:
     void startWindow(const QByteArray &ini);
@@ -398,6 +399,32 @@ void NutrientPageTest::emptyTableCalculatesNothing() {
     QCOMPARE(m_form->edtPPM->text(), QStringLiteral("0 ppm"));
     QCOMPARE(m_form->edtTarget->text(), QStringLiteral("0 ppm"));
     QVERIFY(m_failures.isEmpty());
+}
+
+namespace {
+
+bool HasRedText(QWidget *widget) {
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 90 && c.blue() < 90)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+void NutrientPageTest::warningsAreRed() {
+    startWindow(FixtureIni);
+    showNutrientPage();
+    typeInto(m_form->edtTeaspoons, QStringLiteral("40")); // 200 g, more than 75 g dissolve
+    QVERIFY(m_form->lblWarning->isVisible());
+    QVERIFY(m_form->lblTooMuch->isVisible());
+    QVERIFY(HasRedText(m_form->lblWarning));
+    QVERIFY(HasRedText(m_form->lblTooMuch));
+    QVERIFY(!HasRedText(m_form->lblSolution));
 }
 
 QTEST_MAIN(NutrientPageTest)
