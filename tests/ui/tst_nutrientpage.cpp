@@ -126,6 +126,7 @@ void NutrientPageTest::opensWithSavedDefaultsAndNothingCalculated() {
     QCOMPARE(m_form->cboElement->count(), 3);
     QCOMPARE(m_form->cboElement->itemText(0), QStringLiteral("NO3 in KNO3"));
     QVERIFY(!m_form->cboElement->isEditable());
+    QCOMPARE(m_form->cboElement->view()->sizeHintForRow(0), 14);
 
     showNutrientPage();
     QCOMPARE(m_form->cboElement->currentIndex(), 0);
@@ -240,6 +241,15 @@ void NutrientPageTest::directModeSwapsLabelsAndSkipsSolubility() {
     QVERIFY(!m_form->lblTooMuch->isVisible());
     // Dry: 120 g NO3 * 1000 / 76 = 1578.947... -> 1578.95
     QCOMPARE(m_form->edtPPM->text(), QStringLiteral("1578.95 ppm NO3"));
+
+    // The arrow keys move the choice as well.
+    QTest::keyClick(m_form->rdoDirect, Qt::Key_Up);
+    QVERIFY(m_form->rdoSolution->isChecked());
+    QVERIFY(m_form->lblSolution->isVisible());
+    QTest::keyClick(m_form->rdoSolution, Qt::Key_Down);
+    QVERIFY(m_form->rdoDirect->isChecked());
+    QVERIFY(!m_form->edtSolution->isEnabled());
+    QVERIFY(m_form->lblDry->isVisible());
 
     clickOn(m_form->rdoSolution);
     QVERIFY(m_form->edtSolution->isEnabled());
