@@ -70,11 +70,32 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override
     {
-        // Beyond the last section the grid shows its plain background, as the body does.
+        // Only our own cells; beyond the last one the grid shows its plain background, as the
+        // body does.
         QPainter painter(viewport());
-        painter.fillRect(event->rect(), palette().color(QPalette::Base));
-        painter.end();
-        QHeaderView::paintEvent(event);
+        const QRect area = event->rect();
+        painter.fillRect(area, palette().color(QPalette::Base));
+        const bool across = orientation() == Qt::Horizontal;
+        const int from = across ? area.left() : area.top();
+        const int to = across ? area.right() : area.bottom();
+        int first = visualIndexAt(from);
+        if (first < 0)
+            first = from <= 0 ? 0 : count();
+        int last = visualIndexAt(to);
+        if (last < 0)
+            last = count() - 1;
+        for (int visual = first; visual <= last; ++visual) {
+            const int logical = logicalIndex(visual);
+            if (isSectionHidden(logical))
+                continue;
+            const int position = sectionViewportPosition(logical);
+            const int size = sectionSize(logical);
+            const QRect rect = across ? QRect(position, 0, size, viewport()->height())
+                                      : QRect(0, position, viewport()->width(), size);
+            painter.save();
+            paintSection(&painter, rect, logical);
+            painter.restore();
+        }
     }
 
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override

@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 
 namespace {
 
@@ -28,10 +30,15 @@ struct ErrorManager {
 
 void onMessage(j_common_ptr info, int level)
 {
-    // Level -1 is a warning about damaged data (a truncated file among them): libjpeg would
-    // carry on and show grey where the picture is missing. A damaged picture is an error here.
-    if (level < 0)
-        onError(info);
+    // Level -1 is a warning. Most are about damaged data (a truncated file among them): libjpeg
+    // would carry on and show grey where the picture is missing, so they are errors here. Only
+    // unusual but harmless header details are let through.
+    if (level >= 0)
+        return;
+    const int code = info->err->msg_code;
+    if (code == JWRN_ADOBE_XFORM || code == JWRN_JFIF_MAJOR)
+        return;
+    onError(info);
 }
 
 struct DecodeJob {
