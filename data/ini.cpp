@@ -10,6 +10,10 @@
 
 namespace {
 
+// Shared, so that a million lines do not each allocate their own line end.
+const QByteArray Lf = QByteArrayLiteral("\n");
+const QByteArray CrLf = QByteArrayLiteral("\r\n");
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 QByteArrayView trimmed(QByteArrayView bytes)
@@ -70,10 +74,10 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
         } else {
             text = rest.first(end);
             rest = rest.sliced(end + 1);
-            line.ending = "\n";
+            line.ending = Lf;
             if (text.endsWith('\r')) {
                 text.chop(1);
-                line.ending = "\r\n";
+                line.ending = CrLf;
             }
             if (!newlineSeen) {
                 // Lines we add follow the file's own convention.
@@ -139,6 +143,7 @@ std::vector<std::pair<QString, QString>> IniDocument::entries(const QString &sec
 {
     std::vector<std::pair<QString, QString>> result;
     QSet<QString> seen;
+    seen.reserve(64);
     bool inside = false;
     for (const Line &line : m_lines) {
         if (line.kind == Line::Section) {
@@ -180,6 +185,14 @@ QString IniDocument::value(const QString &section, const QString &key,
 {
     const long long at = find(section, key);
     return at < 0 ? fallback : m_lines[static_cast<std::size_t>(at)].value;
+}
+
+// The last line of a file may lack its end; a line now follows it, so it gets one. A CR at
+// the end of its text must stay text, so that line ends in CR LF whatever the file uses.
+void IniDocument::terminate(Line &line) const
+{
+    if (line.ending.isEmpty())
+        line.ending = line.raw.endsWith('\r') ? CrLf : m_newline;
 }
 
 void IniDocument::setValue(const QString &section, const QString &key, const QString &value)
@@ -227,17 +240,14 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
     }
 
     if (insertAfter >= 0) {
-        Line &before = m_lines[static_cast<std::size_t>(insertAfter)];
-        if (before.ending.isEmpty())
-            before.ending = m_newline;
+        terminate(m_lines[static_cast<std::size_t>(insertAfter)]);
         m_lines.insert(m_lines.begin() + insertAfter + 1, std::move(entry));
         return;
     }
 
     if (!m_lines.empty()) {
         Line &last = m_lines.back();
-        if (last.ending.isEmpty())
-            last.ending = m_newline;
+        terminate(last);
         if (!trimmed(last.raw).isEmpty()) {
             Line blank;
             blank.ending = m_newline;

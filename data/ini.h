@@ -45,6 +45,7 @@ private:
     };
     QByteArray encode(const QString &text) const;
     QString decode(QByteArrayView bytes) const;
+    void terminate(Line &line) const;
     // Index of the first entry line of `key` in `section`, or -1.
     long long find(const QString &section, const QString &key) const;
 

@@ -45,13 +45,24 @@ std::vector<TNutrient> ParseNutrients(QStringList entries, const QLocale &locale
     nutrients.reserve(order.size());
     for (const Keyed &k : order) {
         const QString line = TokenAt(entries[k.index], equals, 2);
+        // Field i is TokenAt(line, ",", i). TokenAt reaches field i by cutting the text after
+        // each of the first i - 1 commas to 255 characters; doing those cuts once, in turn,
+        // gives the same six fields without repeating the earlier cuts for every field.
+        QString field[6];
+        QString rest = line;
+        for (int i = 0; i < 6; ++i) {
+            field[i] = TokenAt(rest, comma, 1);
+            const qsizetype at = rest.indexOf(comma);
+            if (at >= 0)
+                rest = rest.mid(at + 1, 255);
+        }
         TNutrient n;
-        n.Name = TokenAt(line, comma, 1);
-        n.Compound = TokenAt(line, comma, 2);
-        n.Target = TokenAt(line, comma, 3);
-        n.Percent = ParseFloatOrZero(DotToLocal(TokenAt(line, comma, 4), locale), locale);
-        n.GramsPerTsp = ParseFloatOrZero(DotToLocal(TokenAt(line, comma, 5), locale), locale);
-        n.Solubility = ParseIntOrZero(DotToLocal(TokenAt(line, comma, 6), locale), locale);
+        n.Name = std::move(field[0]);
+        n.Compound = std::move(field[1]);
+        n.Target = std::move(field[2]);
+        n.Percent = ParseFloatOrZero(DotToLocal(field[3], locale), locale);
+        n.GramsPerTsp = ParseFloatOrZero(DotToLocal(field[4], locale), locale);
+        n.Solubility = ParseIntOrZero(DotToLocal(field[5], locale), locale);
         nutrients.push_back(std::move(n));
     }
     return nutrients;

@@ -13,9 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (ini.toBytes() != bytes)
         std::abort();
 
+    // A write can remove the only bytes that made a file invalid UTF-8, and the next read then
+    // decodes its other non-ASCII bytes as UTF-8: only an ASCII section name is sure to match.
     QString firstSection;
     for (const QString &section : ini.sections()) {
-        if (firstSection.isEmpty())
+        bool ascii = true;
+        for (QChar c : section)
+            ascii = ascii && c.unicode() < 128;
+        if (firstSection.isEmpty() && ascii)
             firstSection = section;
         const QStringList keys = ini.keys(section);
         const auto entries = ini.entries(section);

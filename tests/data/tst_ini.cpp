@@ -146,6 +146,8 @@ void TestIni::setValue_data()
         << QByteArray("[a]\nx=1\n") << "b" << "y" << "2" << QByteArray("[a]\nx=1\n\n[b]\ny=2\n");
     QTest::newRow("last line without its end")
         << QByteArray("[a]\nx=1") << "a" << "y" << "2" << QByteArray("[a]\nx=1\ny=2\n");
+    QTest::newRow("last line ends in a lone CR")
+        << QByteArray("[a]\nx=1\r") << "a" << "y" << "2" << QByteArray("[a]\nx=1\r\r\ny=2\n");
     QTest::newRow("empty document") << QByteArray() << "co2" << "phstart" << "6"
                                     << QByteArray("[co2]\r\nphstart=6\r\n");
     QTest::newRow("header without entries") << QByteArray("[a]\r\n\r\n[b]\r\n") << "a" << "k"
