@@ -147,7 +147,7 @@ void AboutLinksTest::damagedPhotoIsRefused_data()
     QTest::newRow("cut just before the end marker") << photo.left(photo.size() - 2);
     QTest::newRow("cut in the header") << photo.left(120);
     QTest::newRow("start marker only") << photo.left(2);
-    QTest::newRow("not a JPEG") << QByteArray("\x89PNG\r\n\x1a\n not a jpeg at all", 28);
+    QTest::newRow("not a JPEG") << QByteArrayLiteral("\x89PNG\r\n\x1a\n not a jpeg at all");
     QTest::newRow("empty") << QByteArray();
     QByteArray scrambled = photo;
     // Overwrite a stretch of the entropy-coded data with markers that cannot be there.
