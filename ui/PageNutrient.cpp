@@ -30,7 +30,7 @@ QFont PageFont() {
 }
 
 // A label at (x, y) with no width sizes itself to its caption.
-struct LabelSpec {
+struct LabelRow {
     QLabel *TForm1::*field; // nullptr for the decorative ones
     const char *name;
     int x, y, w, h;
@@ -40,7 +40,7 @@ struct LabelSpec {
     bool hidden;
 };
 
-struct NumSpec {
+struct FieldRow {
     TNumEdit *TForm1::*field;
     const char *name;
     int x, y, w, h;
@@ -55,7 +55,7 @@ constexpr const char *NoteText =
     "calculation purposes.";
 
 // Labels in page order. The two red ones and the pair sharing the result's place are named.
-const LabelSpec Labels[] = {
+const LabelRow Labels[] = {
     {nullptr, "Label11", 8, 8, 0, 0, "Nutrient / Compound", false, false, false},
     {&TForm1::lblWarning, "lblWarning", 392, 24, 167, 98, NoteText, true, true, true},
     {nullptr, "Label17", 8, 56, 0, 0, "Amount of Compound", false, false, false},
@@ -77,7 +77,7 @@ const LabelSpec Labels[] = {
     {nullptr, "Label32", 8, 288, 0, 0, "Suggested Tank Target Level", false, false, false},
 };
 
-const NumSpec NumFields[] = {
+const FieldRow NumFields[] = {
     {&TForm1::edtGrams, "edtGrams", 8, 72, 49, 22, 2, 0, &TForm1::edtGramsChange},
     {&TForm1::edtTeaspoons, "edtTeaspoons", 128, 72, 49, 22, 2, 0, &TForm1::edtTeaspoonsChange},
     {&TForm1::edtTablespoons, "edtTablespoons", 264, 72, 49, 22, 2, 0,
@@ -120,29 +120,29 @@ void TForm1::BuildNutrientPage() {
     bevel->setLineWidth(1);
     bevel->setGeometry(BevelPlace.rect());
 
-    for (const LabelSpec &spec : Labels) {
-        auto *label = new QLabel(QString::fromLatin1(spec.caption), page);
-        label->setObjectName(QString::fromLatin1(spec.name));
+    for (const LabelRow &row : Labels) {
+        auto *label = new QLabel(QString::fromLatin1(row.caption), page);
+        label->setObjectName(QString::fromLatin1(row.name));
         label->setFont(font);
-        if (spec.red) {
+        if (row.red) {
             // The window paints in button colours, so text would otherwise take ButtonText.
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, Qt::red);
             label->setPalette(palette);
             label->setForegroundRole(QPalette::WindowText);
         }
-        if (spec.w > 0) {
-            label->setWordWrap(spec.wraps);
+        if (row.w > 0) {
+            label->setWordWrap(row.wraps);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setGeometry(spec.x, spec.y, spec.w, spec.h);
+            label->setGeometry(row.x, row.y, row.w, row.h);
         } else {
-            label->move(spec.x, spec.y);
+            label->move(row.x, row.y);
             label->adjustSize();
         }
-        if (spec.hidden)
+        if (row.hidden)
             label->hide();
-        if (spec.field)
-            this->*spec.field = label;
+        if (row.field)
+            this->*row.field = label;
     }
 
     cboElement = new QComboBox(page);
@@ -181,14 +181,14 @@ void TForm1::BuildNutrientPage() {
 
     // Handlers first, then the design values: giving a field its value fires its handler, as
     // it does when the window is built.
-    for (const NumSpec &spec : NumFields) {
-        auto *edit = new TNumEdit(page, spec.decimals);
-        edit->setObjectName(QString::fromLatin1(spec.name));
+    for (const FieldRow &row : NumFields) {
+        auto *edit = new TNumEdit(page, row.decimals);
+        edit->setObjectName(QString::fromLatin1(row.name));
         edit->setFont(font);
-        edit->setGeometry(spec.x, spec.y, spec.w, spec.h);
-        this->*spec.field = edit;
-        edit->OnChange = [this, handler = spec.onChange] { (this->*handler)(); };
-        edit->setValue(spec.design);
+        edit->setGeometry(row.x, row.y, row.w, row.h);
+        this->*row.field = edit;
+        edit->OnChange = [this, handler = row.onChange] { (this->*handler)(); };
+        edit->setValue(row.design);
     }
 
     QWidget *const tabOrder[] = {cboElement,  edtGrams,  edtTeaspoons, edtTablespoons,

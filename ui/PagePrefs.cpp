@@ -42,7 +42,7 @@ protected:
 
 enum Group { ChartGroup, NutrientGroup };
 
-struct GroupSpec {
+struct GroupRow {
     Group group;
     const char *name;
     int x, y, w, h;
@@ -50,14 +50,14 @@ struct GroupSpec {
 };
 
 // Positions of the controls are inside their group box.
-struct LabelSpec {
+struct LabelRow {
     Group group;
     const char *name;
     int x, y;
     const char *caption;
 };
 
-struct NumSpec {
+struct FieldRow {
     Group group;
     TNumEdit *TForm1::*field;
     const char *name;
@@ -67,7 +67,7 @@ struct NumSpec {
     void (TForm1::*onChange)(); // nullptr: read only when used
 };
 
-struct ButtonSpec {
+struct ButtonRow {
     TColorButton *TForm1::*field;
     const char *name;
     int x, y, w, h;
@@ -76,12 +76,12 @@ struct ButtonSpec {
     void (TForm1::*onClick)();
 };
 
-const GroupSpec Groups[] = {
+const GroupRow Groups[] = {
     {ChartGroup, "GroupBox2", 8, 128, 553, 113, "CO2 Chart Preferences"},
     {NutrientGroup, "GroupBox1", 8, 8, 545, 105, "Nutrient Calculator Preferences"},
 };
 
-const LabelSpec Labels[] = {
+const LabelRow Labels[] = {
     {ChartGroup, "Label1", 8, 16, "pH Start"},
     {ChartGroup, "Label2", 8, 40, "pH End"},
     {ChartGroup, "Label3", 8, 64, "pH Step"},
@@ -98,7 +98,7 @@ const LabelSpec Labels[] = {
 };
 
 // In Tab order: the chart group's fields, its buttons, then the nutrient group.
-const NumSpec ChartFields[] = {
+const FieldRow ChartFields[] = {
     {ChartGroup, &TForm1::edtPhStart, "edtPhStart", 56, 16, 41, 22, 1, 6, nullptr},
     {ChartGroup, &TForm1::edtPhEnd, "edtPhEnd", 56, 40, 41, 22, 1, 8, nullptr},
     {ChartGroup, &TForm1::edtPhStep, "edtPhStep", 56, 64, 41, 22, 1, 0.2L, nullptr},
@@ -109,7 +109,7 @@ const NumSpec ChartFields[] = {
     {ChartGroup, &TForm1::edtCO2Max, "edtCO2Max", 304, 40, 41, 22, 1, 25, nullptr},
 };
 
-const ButtonSpec ColorButtons[] = {
+const ButtonRow ColorButtons[] = {
     {&TForm1::btnColorLow, "btnColorLow", 440, 16, 75, 25, "Low Color", 0xFF8000,
      &TForm1::btnColorLowClick},
     {&TForm1::btnColorGood, "btnColorGood", 440, 44, 75, 25, "Good Color", 0x008000,
@@ -118,7 +118,7 @@ const ButtonSpec ColorButtons[] = {
      &TForm1::btnColorHighClick},
 };
 
-const NumSpec NutrientFields[] = {
+const FieldRow NutrientFields[] = {
     {NutrientGroup, &TForm1::edtDefaultSolution, "edtDefaultSolution", 112, 32, 65, 22, 0, 0,
      nullptr},
     {NutrientGroup, &TForm1::edtDefGal, "edtDefGal", 112, 64, 65, 22, 0, 0,
@@ -133,47 +133,47 @@ void TForm1::BuildPreferencesPage() {
     const QFont font = PageFont();
 
     QGroupBox *groups[2] = {};
-    for (const GroupSpec &spec : Groups) {
-        auto *box = new GroupFrame(QString::fromLatin1(spec.caption), Page4);
-        box->setObjectName(QString::fromLatin1(spec.name));
+    for (const GroupRow &row : Groups) {
+        auto *box = new GroupFrame(QString::fromLatin1(row.caption), Page4);
+        box->setObjectName(QString::fromLatin1(row.name));
         box->setFont(font);
-        box->setGeometry(spec.x, spec.y, spec.w, spec.h);
-        groups[spec.group] = box;
+        box->setGeometry(row.x, row.y, row.w, row.h);
+        groups[row.group] = box;
     }
 
-    for (const LabelSpec &spec : Labels) {
-        auto *label = new QLabel(QString::fromLatin1(spec.caption), groups[spec.group]);
-        label->setObjectName(QString::fromLatin1(spec.name));
+    for (const LabelRow &row : Labels) {
+        auto *label = new QLabel(QString::fromLatin1(row.caption), groups[row.group]);
+        label->setObjectName(QString::fromLatin1(row.name));
         label->setFont(font);
-        label->move(spec.x, spec.y);
+        label->move(row.x, row.y);
         label->adjustSize();
     }
 
     QList<QWidget *> tabOrder;
     // Handlers before design values: giving a field its value fires its handler.
-    auto buildFields = [&](const auto &specs) {
-        for (const NumSpec &spec : specs) {
-            auto *edit = new TNumEdit(groups[spec.group], spec.decimals);
-            edit->setObjectName(QString::fromLatin1(spec.name));
+    auto buildFields = [&](const auto &rows) {
+        for (const FieldRow &row : rows) {
+            auto *edit = new TNumEdit(groups[row.group], row.decimals);
+            edit->setObjectName(QString::fromLatin1(row.name));
             edit->setFont(font);
-            edit->setGeometry(spec.x, spec.y, spec.w, spec.h);
-            this->*spec.field = edit;
-            if (spec.onChange)
-                edit->OnChange = [this, handler = spec.onChange] { (this->*handler)(); };
-            edit->setValue(spec.design);
+            edit->setGeometry(row.x, row.y, row.w, row.h);
+            this->*row.field = edit;
+            if (row.onChange)
+                edit->OnChange = [this, handler = row.onChange] { (this->*handler)(); };
+            edit->setValue(row.design);
             tabOrder.append(edit);
         }
     };
 
     buildFields(ChartFields);
-    for (const ButtonSpec &spec : ColorButtons) {
-        auto *button = new TColorButton(QString::fromLatin1(spec.caption), groups[ChartGroup]);
-        button->setObjectName(QString::fromLatin1(spec.name));
+    for (const ButtonRow &row : ColorButtons) {
+        auto *button = new TColorButton(QString::fromLatin1(row.caption), groups[ChartGroup]);
+        button->setObjectName(QString::fromLatin1(row.name));
         button->setFont(font);
-        button->setGeometry(spec.x, spec.y, spec.w, spec.h);
-        button->setColor(spec.design);
-        this->*spec.field = button;
-        connect(button, &QPushButton::clicked, this, [this, handler = spec.onClick] {
+        button->setGeometry(row.x, row.y, row.w, row.h);
+        button->setColor(row.design);
+        this->*row.field = button;
+        connect(button, &QPushButton::clicked, this, [this, handler = row.onClick] {
             Platform::Guarded([this, handler] { (this->*handler)(); });
         });
         tabOrder.append(button);
