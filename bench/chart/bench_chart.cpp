@@ -77,19 +77,21 @@ int main(int argc, char **argv)
         std::exit(1);
     });
 
-    // The core alone: the same texts, built and dropped.
+    // The core alone: the same texts, built and dropped. Timed in turns with the clicks, so a
+    // busy machine slows both alike.
     const QString separator = QLocale().decimalPoint();
     std::vector<double> coreMs;
     int columns = 0;
     int rows = 0;
-    for (int i = 0; i < repeats; ++i) {
+    const auto timeCore = [&] {
         QElapsedTimer clock;
         clock.start();
         const ChartTable table = BuildChartTable(PHRange, KHRange, separator);
         coreMs.push_back(clock.nsecsElapsed() / 1e6);
         columns = table.columns();
         rows = table.rows();
-    }
+    };
+    timeCore();
     malloc_trim(0);
 
     QTemporaryDir dir;
@@ -129,6 +131,7 @@ int main(int argc, char **argv)
             rssAfterFirst = residentMiB();
         } else {
             clickMs.push_back(ms);
+            timeCore();
         }
     }
     malloc_trim(0);
@@ -139,13 +142,18 @@ int main(int argc, char **argv)
                      form.StringGrid1->colCount(), form.StringGrid1->rowCount(), columns, rows);
         return 1;
     }
-    const double core = median(coreMs);
+    // The first runs of each side meet fresh memory; later ones reuse what was freed.
+    const double coreFirst = coreMs.front();
+    const double core = median(std::vector<double>(coreMs.begin() + 1, coreMs.end()));
     const double click = median(clickMs);
     std::printf("grid %d x %d cells (%d x %d of CO2 levels), %d repeats\n", columns, rows,
                 columns - 1, rows - 1, repeats);
-    std::printf("core texts alone      median %8.1f ms\n", core);
-    std::printf("tab click to painted  first  %8.1f ms, later clicks median %.1f ms (%.2fx core)\n",
-                firstClickMs, click, click / core);
+    std::printf("core texts alone      first  %8.1f ms, later runs median   %6.1f ms\n",
+                coreFirst, core);
+    std::printf("tab click to painted  first  %8.1f ms, later clicks median %6.1f ms\n",
+                firstClickMs, click);
+    std::printf("click / core          first  %8.2fx,   later               %6.2fx\n",
+                firstClickMs / coreFirst, click / core);
     std::printf("resident memory       before %.1f MiB, after first click %.1f MiB (+%.1f), "
                 "after %d more %.1f MiB (+%.1f)\n",
                 rssBefore, rssAfterFirst, rssAfterFirst - rssBefore, repeats, rssAfter,
