@@ -15,15 +15,13 @@ public:
     explicit ChartDelegate(TChartView *view) : QAbstractItemDelegate(view), m_view(view) {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
+               const QModelIndex &index) const override {
         painter->save();
         m_view->drawCell(*painter, index.column(), index.row(), option.rect);
         painter->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override {
         return {TChartView::DefaultColWidth, TChartView::DefaultRowHeight};
     }
 
@@ -31,8 +29,7 @@ private:
     TChartView *m_view;
 };
 
-QColor gridLineColor(const QWidget *widget)
-{
+QColor gridLineColor(const QWidget *widget) {
     QStyleOptionViewItem option;
     option.initFrom(widget);
     return QColor::fromRgba(static_cast<QRgb>(
@@ -41,8 +38,7 @@ QColor gridLineColor(const QWidget *widget)
 
 // Paints a cell the way the body shows it: the cell, then the grid line to its right and below.
 void drawGridCell(const TChartView *view, QPainter &painter, int column, int row,
-                  const QRect &section)
-{
+                  const QRect &section) {
     const QRect cell = section.adjusted(0, 0, -1, -1);
     painter.save();
     view->drawCell(painter, column, row, cell);
@@ -59,8 +55,7 @@ void drawGridCell(const TChartView *view, QPainter &painter, int column, int row
 class ChartHeader : public QHeaderView {
 public:
     ChartHeader(Qt::Orientation orientation, TChartView *view)
-        : QHeaderView(orientation, view), m_view(view)
-    {
+        : QHeaderView(orientation, view), m_view(view) {
         setSectionResizeMode(QHeaderView::Fixed);
         setSectionsClickable(false);
         setHighlightSections(false);
@@ -68,8 +63,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *event) override
-    {
+    void paintEvent(QPaintEvent *event) override {
         // Only our own cells; beyond the last one the grid shows its plain background, as the
         // body does.
         QPainter painter(viewport());
@@ -98,8 +92,7 @@ protected:
         }
     }
 
-    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
-    {
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override {
         if (orientation() == Qt::Horizontal)
             drawGridCell(m_view, *painter, logicalIndex, 0, rect);
         else
@@ -114,38 +107,32 @@ private:
 
 TChartModel::TChartModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-void TChartModel::setTable(ChartTable table)
-{
+void TChartModel::setTable(ChartTable table) {
     beginResetModel();
     m_table = std::move(table);
     endResetModel();
 }
 
-int TChartModel::rowCount(const QModelIndex &parent) const
-{
+int TChartModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : m_table.rows();
 }
 
-int TChartModel::columnCount(const QModelIndex &parent) const
-{
+int TChartModel::columnCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : m_table.columns();
 }
 
-QVariant TChartModel::data(const QModelIndex &index, int role) const
-{
+QVariant TChartModel::data(const QModelIndex &index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
     return m_table.cell(index.column(), index.row());
 }
 
-Qt::ItemFlags TChartModel::flags(const QModelIndex &index) const
-{
+Qt::ItemFlags TChartModel::flags(const QModelIndex &index) const {
     return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
 TChartView::TChartView(int columns, int rows, QWidget *parent)
-    : QTableView(parent), m_model(new TChartModel(this))
-{
+    : QTableView(parent), m_model(new TChartModel(this)) {
     setHorizontalHeader(new ChartHeader(Qt::Horizontal, this));
     setVerticalHeader(new ChartHeader(Qt::Vertical, this));
     horizontalHeader()->setDefaultSectionSize(DefaultColWidth);
@@ -170,16 +157,14 @@ TChartView::TChartView(int columns, int rows, QWidget *parent)
     hideHeaderCells();
 }
 
-QString TChartView::cell(int column, int row) const
-{
+QString TChartView::cell(int column, int row) const {
     const ChartTable &t = m_model->table();
     if (column < 0 || row < 0 || column >= t.columns() || row >= t.rows())
         return {};
     return t.cell(column, row);
 }
 
-void TChartView::setTable(ChartTable table)
-{
+void TChartView::setTable(ChartTable table) {
     m_model->setTable(std::move(table));
     hideHeaderCells();
     viewport()->update();
@@ -189,24 +174,20 @@ void TChartView::setTable(ChartTable table)
         m_corner->update();
 }
 
-int TChartView::colWidth(int column) const
-{
+int TChartView::colWidth(int column) const {
     return column == 0 ? verticalHeader()->width() : horizontalHeader()->sectionSize(column);
 }
 
-void TChartView::setHeaderColumnWidth(int width)
-{
+void TChartView::setHeaderColumnWidth(int width) {
     verticalHeader()->setFixedWidth(width);
 }
 
-void TChartView::drawCell(QPainter &painter, int column, int row, const QRect &rect) const
-{
+void TChartView::drawCell(QPainter &painter, int column, int row, const QRect &rect) const {
     if (m_cellPainter)
         m_cellPainter(painter, column, row, rect);
 }
 
-QRect TChartView::cellRect(int column, int row) const
-{
+QRect TChartView::cellRect(int column, int row) const {
     if (column == 0 && row == 0)
         return m_corner ? m_corner->geometry() : QRect();
     if (row == 0) {
@@ -224,8 +205,7 @@ QRect TChartView::cellRect(int column, int row) const
     return visualRect(m_model->index(row, column)).translated(viewport()->geometry().topLeft());
 }
 
-bool TChartView::eventFilter(QObject *watched, QEvent *event)
-{
+bool TChartView::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_corner && event->type() == QEvent::Paint) {
         QPainter painter(m_corner);
         drawGridCell(this, painter, 0, 0, m_corner->rect());
@@ -234,8 +214,7 @@ bool TChartView::eventFilter(QObject *watched, QEvent *event)
     return QTableView::eventFilter(watched, event);
 }
 
-void TChartView::hideHeaderCells()
-{
+void TChartView::hideHeaderCells() {
     // Row 0 and column 0 are shown by the headers, which do not scroll away.
     if (m_model->table().rows() > 0)
         setRowHidden(0, true);

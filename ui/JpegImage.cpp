@@ -21,15 +21,13 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
-[[noreturn]] void onError(j_common_ptr info)
-{
+[[noreturn]] void onError(j_common_ptr info) {
     auto *manager = reinterpret_cast<ErrorManager *>(info->err);
     (*info->err->format_message)(info, manager->message);
     std::longjmp(manager->jump, 1);
 }
 
-void onMessage(j_common_ptr info, int level)
-{
+void onMessage(j_common_ptr info, int level) {
     // Level -1 is a warning. Most are about damaged data (a truncated file among them): libjpeg
     // would carry on and show grey where the picture is missing, so they are errors here. Only
     // unusual but harmless header details are let through.
@@ -48,8 +46,7 @@ struct DecodeJob {
 };
 
 // Returns false with job.errors.message set when libjpeg gave up.
-bool decode(DecodeJob &job, const unsigned char *data, unsigned long size)
-{
+bool decode(DecodeJob &job, const unsigned char *data, unsigned long size) {
     job.info.err = jpeg_std_error(&job.errors.base);
     job.errors.base.error_exit = onError;
     job.errors.base.emit_message = onMessage;
@@ -89,8 +86,7 @@ bool decode(DecodeJob &job, const unsigned char *data, unsigned long size)
 
 namespace JpegImage {
 
-QImage Decode(const QByteArray &data)
-{
+QImage Decode(const QByteArray &data) {
     if (data.isEmpty())
         throw Failure(QStringLiteral("Empty JPEG file"));
     DecodeJob job{};
@@ -100,8 +96,7 @@ QImage Decode(const QByteArray &data)
     return job.image;
 }
 
-QImage Load(const QString &fileName)
-{
+QImage Load(const QString &fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("Cannot open file \"%1\"").arg(fileName));

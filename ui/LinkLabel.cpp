@@ -5,8 +5,7 @@
 #include <QUrl>
 
 TLinkLabel::TLinkLabel(const QString &caption, const QString &address, QWidget *parent)
-    : QLabel(caption, parent), m_address(address)
-{
+    : QLabel(caption, parent), m_address(address) {
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
@@ -17,20 +16,17 @@ TLinkLabel::TLinkLabel(const QString &caption, const QString &address, QWidget *
     applyColor();
 }
 
-QString TLinkLabel::target() const
-{
+QString TLinkLabel::target() const {
     const QString where = address();
     return where.isEmpty() ? text() : where;
 }
 
-void TLinkLabel::setLinkColor(const QColor &color)
-{
+void TLinkLabel::setLinkColor(const QColor &color) {
     m_linkColor = color;
     applyColor();
 }
 
-bool TLinkLabel::open()
-{
+bool TLinkLabel::open() {
     const QString where = target().trimmed();
     // A web address without a scheme, or a path of a local file, becomes a proper URL.
     const QUrl url = QUrl::fromUserInput(where);
@@ -42,14 +38,12 @@ bool TLinkLabel::open()
     return true;
 }
 
-void TLinkLabel::mousePressEvent(QMouseEvent *event)
-{
+void TLinkLabel::mousePressEvent(QMouseEvent *event) {
     m_pressed = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);
 }
 
-void TLinkLabel::mouseReleaseEvent(QMouseEvent *event)
-{
+void TLinkLabel::mouseReleaseEvent(QMouseEvent *event) {
     const bool click = m_pressed && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     m_pressed = false;
@@ -58,8 +52,7 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent *event)
         open();
 }
 
-void TLinkLabel::applyColor()
-{
+void TLinkLabel::applyColor() {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, m_visited ? visitedColor() : m_linkColor);
     setPalette(p);

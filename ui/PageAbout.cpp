@@ -15,8 +15,15 @@ namespace {
 
 const QColor Navy(0, 0, 128);
 
-QFont pixelFont(const QString &family, int pixels, bool bold = false)
-{
+// Where each control stands on the page: left, top, width, height.
+const QRect TitlePlace(0, 1, 569, 35);
+const QRect PicturePlace(0, 38, 569, 156);
+const QRect InvitationPlace(8, 197, 553, 37);
+const QRect GuideLinkPlace(168, 233, 236, 20);
+const QRect AuthorPlace(24, 254, 529, 19);
+const QRect CreditsPlace(0, 281, 569, 96);
+
+QFont pixelFont(const QString &family, int pixels, bool bold = false) {
     QFont f(family);
     f.setPixelSize(pixels);
     f.setBold(bold);
@@ -24,8 +31,7 @@ QFont pixelFont(const QString &family, int pixels, bool bold = false)
 }
 
 QLabel *addLabel(QWidget *page, const char *name, const QString &text, const QRect &geometry,
-                 const QFont &font, const QColor &color, bool wrap)
-{
+                 const QFont &font, const QColor &color, bool wrap) {
     auto *label = new QLabel(text, page);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
@@ -42,8 +48,7 @@ QLabel *addLabel(QWidget *page, const char *name, const QString &text, const QRe
 
 } // namespace
 
-QString TForm1::CreditsText()
-{
+QString TForm1::CreditsText() {
     return QStringLiteral(
         "Verdantide is free to use and to pass on to other aquarium keepers, as long as it is "
         "passed on whole, unchanged and free of charge. It comes with no warranty of any kind: "
@@ -51,19 +56,18 @@ QString TForm1::CreditsText()
         "fish and plants before and after every change you make to the tank.");
 }
 
-void TForm1::BuildAboutPage()
-{
+void TForm1::BuildAboutPage() {
     Q_INIT_RESOURCE(resources);
 
     EsLabel1 = new TRaisedLabel(QStringLiteral("Verdantide"), Page7);
     EsLabel1->setObjectName(QStringLiteral("EsLabel1"));
     EsLabel1->setFont(pixelFont(QStringLiteral("Times New Roman"), 32));
-    EsLabel1->setGeometry(0, 1, 569, 35);
+    EsLabel1->setGeometry(TitlePlace);
 
     Image1 = new QLabel(Page7);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setGeometry(0, 38, 569, 156);
+    Image1->setGeometry(PicturePlace);
     // A picture that cannot be decoded leaves the frame empty; the page is still usable.
     try {
         Image1->setPixmap(QPixmap::fromImage(JpegImage::Load(QStringLiteral(":/aquarium.jpg"))));
@@ -74,7 +78,7 @@ void TForm1::BuildAboutPage()
     addLabel(Page7, "Label20",
              QStringLiteral("For more information about this calculator, and information about "
                             "how to use the results in your aquarium, please visit"),
-             QRect(8, 197, 553, 37), pixelFont(QStringLiteral("Arial"), 16), Navy, true);
+             InvitationPlace, pixelFont(QStringLiteral("Arial"), 16), Navy, true);
 
     RzURLLabel1 = new TLinkLabel(QStringLiteral("Fernlight"), QString(), Page7);
     // The guide ships beside the program; AppPath is final only once start-up has run.
@@ -85,12 +89,12 @@ void TForm1::BuildAboutPage()
     RzURLLabel1->setFont(linkFont);
     RzURLLabel1->setLinkColor(palette().color(QPalette::Highlight));
     RzURLLabel1->setAlignment(Qt::AlignCenter);
-    RzURLLabel1->setGeometry(168, 233, 236, 20);
+    RzURLLabel1->setGeometry(GuideLinkPlace);
 
     addLabel(Page7, "Label33",
              QStringLiteral("Written for planted-tank keepers by the Verdantide developers"),
-             QRect(24, 254, 529, 19), pixelFont(QStringLiteral("Arial"), 16), Navy, false);
+             AuthorPlace, pixelFont(QStringLiteral("Arial"), 16), Navy, false);
 
-    lblCredits = addLabel(Page7, "lblCredits", QString(), QRect(0, 281, 569, 96),
+    lblCredits = addLabel(Page7, "lblCredits", QString(), CreditsPlace,
                           pixelFont(QStringLiteral("Arial"), 12), Navy, true);
 }

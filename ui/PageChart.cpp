@@ -26,15 +26,13 @@ constexpr quint32 DefaultLow = 0xFF8000;
 constexpr quint32 DefaultGood = 0x008000;
 constexpr quint32 DefaultHigh = 0x0000FF;
 
-quint32 colorOf(const TColorButton *button, quint32 fallback)
-{
+quint32 colorOf(const TColorButton *button, quint32 fallback) {
     return button ? button->color() : fallback;
 }
 
 // The good range as the painter reads it. Painting must never fail, so a field that does not
 // hold a number counts as what can be read of it.
-long double paintValue(const TNumEdit *field)
-{
+long double paintValue(const TNumEdit *field) {
     if (!field)
         return 0;
     try {
@@ -46,8 +44,7 @@ long double paintValue(const TNumEdit *field)
 
 } // namespace
 
-void TForm1::BuildChartPage()
-{
+void TForm1::BuildChartPage() {
     StringGrid1 = new TChartView(DesignColumns, DesignRows, Page1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setCellPainter([this](QPainter &painter, int column, int row, const QRect &rect) {
@@ -58,8 +55,7 @@ void TForm1::BuildChartPage()
     layout->addWidget(StringGrid1);
 }
 
-void TForm1::BuildChart()
-{
+void TForm1::BuildChart() {
     const QString separator = QLocale().decimalPoint();
     const ChartRange pH{edtPhStart->Value(), edtPhEnd->Value(), edtPhStep->Value()};
     const ChartRange kh{edtKHStart->Value(), edtKHEnd->Value(), edtKHStep->Value()};
@@ -69,8 +65,7 @@ void TForm1::BuildChart()
     StringGrid1->setTable(std::move(table));
 }
 
-void TForm1::StringGrid1DrawCell(QPainter &painter, int column, int row, const QRect &rect)
-{
+void TForm1::StringGrid1DrawCell(QPainter &painter, int column, int row, const QRect &rect) {
     const QString text = StringGrid1->cell(column, row);
     const ChartCellLook look =
         ChartCellStyle(column, row, text, paintValue(edtCO2Min), paintValue(edtCO2Max));

@@ -38,12 +38,15 @@ const LinkRow Links[] = {
      "- Seachem: fertilisers, buffers and test kits for"},
 };
 
+const QRect TitlePlace(0, 8, 569, 35);
+const QPoint ArticlesHeadingPlace(40, 64);
+const QPoint CommercialHeadingPlace(40, 192);
+const QPoint LastLinePlace(214, 304);
 constexpr int LinkLeft = 56;
 constexpr int DescriptionGap = 6;
 const QColor Blue(0, 0, 255);
 
-QFont pixelFont(const QString &family, int pixels, bool bold = false)
-{
+QFont pixelFont(const QString &family, int pixels, bool bold = false) {
     QFont f(family);
     f.setPixelSize(pixels);
     f.setBold(bold);
@@ -51,8 +54,7 @@ QFont pixelFont(const QString &family, int pixels, bool bold = false)
 }
 
 QLabel *addLabel(QWidget *page, const char *name, const QString &text, QPoint at,
-                 const QFont &font)
-{
+                 const QFont &font) {
     auto *label = new QLabel(text, page);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
@@ -68,16 +70,16 @@ QLabel *addLabel(QWidget *page, const char *name, const QString &text, QPoint at
 
 } // namespace
 
-void TForm1::BuildLinksPage()
-{
+void TForm1::BuildLinksPage() {
     EsLabel2 = new TRaisedLabel(QStringLiteral("Tamsel's Favorite Planted Tank Links"), Page5);
     EsLabel2->setObjectName(QStringLiteral("EsLabel2"));
     EsLabel2->setFont(pixelFont(QStringLiteral("Times New Roman"), 32));
-    EsLabel2->setGeometry(0, 8, 569, 35);
+    EsLabel2->setGeometry(TitlePlace);
 
     const QFont heading = pixelFont(QStringLiteral("Arial"), 16, true);
-    addLabel(Page5, "Label34", QStringLiteral("Articles and Information"), {40, 64}, heading);
-    addLabel(Page5, "Label35", QStringLiteral("Commercial Sites"), {40, 192}, heading);
+    addLabel(Page5, "Label34", QStringLiteral("Articles and Information"), ArticlesHeadingPlace,
+             heading);
+    addLabel(Page5, "Label35", QStringLiteral("Commercial Sites"), CommercialHeadingPlace, heading);
 
     const QFont text = pixelFont(QStringLiteral("Arial"), 11);
     QFont linkFont = text;
@@ -95,5 +97,5 @@ void TForm1::BuildLinksPage()
         addLabel(Page5, row.descriptionName, QString::fromUtf8(row.description),
                  {link->geometry().right() + 1 + DescriptionGap, row.top}, text);
     }
-    addLabel(Page5, "Label36", QStringLiteral("planted and reef aquaria"), {214, 304}, text);
+    addLabel(Page5, "Label36", QStringLiteral("planted and reef aquaria"), LastLinePlace, text);
 }

@@ -4,37 +4,31 @@
 #include <QPainter>
 #include <QPainterPath>
 
-TRaisedLabel::TRaisedLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
-{
+TRaisedLabel::TRaisedLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {
     setAlignment(Qt::AlignCenter);
 }
 
-void TRaisedLabel::setTextColor(const QColor &color)
-{
+void TRaisedLabel::setTextColor(const QColor &color) {
     m_textColor = color;
     update();
 }
 
-void TRaisedLabel::setBackgroundColor(const QColor &color)
-{
+void TRaisedLabel::setBackgroundColor(const QColor &color) {
     m_backgroundColor = color;
     update();
 }
 
-void TRaisedLabel::setShadowColor(const QColor &color)
-{
+void TRaisedLabel::setShadowColor(const QColor &color) {
     m_shadowColor = color;
     update();
 }
 
-void TRaisedLabel::setExtrusion(int pixels)
-{
+void TRaisedLabel::setExtrusion(int pixels) {
     m_extrusion = qMax(0, pixels);
     update();
 }
 
-void TRaisedLabel::paintEvent(QPaintEvent *)
-{
+void TRaisedLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), m_backgroundColor);

@@ -31,8 +31,7 @@ namespace {
 const ChartRange PHRange{0.0L, 14.0L, 0.1L};
 const ChartRange KHRange{0.1L, 100.0L, 0.1L};
 
-double residentMiB()
-{
+double residentMiB() {
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
@@ -42,8 +41,7 @@ double residentMiB()
     return fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-double median(std::vector<double> values)
-{
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
@@ -55,8 +53,7 @@ public:
     bool painted = false;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint)
             painted = true;
         return QObject::eventFilter(watched, event);
@@ -65,8 +62,7 @@ protected:
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -138,8 +134,8 @@ int main(int argc, char **argv)
     const double rssAfter = residentMiB();
 
     if (form.StringGrid1->colCount() != columns || form.StringGrid1->rowCount() != rows) {
-        std::fprintf(stderr, "grid is %d x %d, core built %d x %d\n",
-                     form.StringGrid1->colCount(), form.StringGrid1->rowCount(), columns, rows);
+        std::fprintf(stderr, "grid is %d x %d, core built %d x %d\n", form.StringGrid1->colCount(),
+                     form.StringGrid1->rowCount(), columns, rows);
         return 1;
     }
     // The first runs of each side meet fresh memory; later ones reuse what was freed.
@@ -148,8 +144,8 @@ int main(int argc, char **argv)
     const double click = median(clickMs);
     std::printf("grid %d x %d cells (%d x %d of CO2 levels), %d repeats\n", columns, rows,
                 columns - 1, rows - 1, repeats);
-    std::printf("core texts alone      first  %8.1f ms, later runs median   %6.1f ms\n",
-                coreFirst, core);
+    std::printf("core texts alone      first  %8.1f ms, later runs median   %6.1f ms\n", coreFirst,
+                core);
     std::printf("tab click to painted  first  %8.1f ms, later clicks median %6.1f ms\n",
                 firstClickMs, click);
     std::printf("click / core          first  %8.2fx,   later               %6.2fx\n",

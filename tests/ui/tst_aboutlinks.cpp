@@ -27,15 +27,13 @@ constexpr int LinksPage = 5;
 constexpr int PageWidth = 569;
 constexpr const char *Schemes[] = {"http", "https", "file"};
 
-QByteArray shippedPhoto()
-{
+QByteArray shippedPhoto() {
     QFile file(qEnvironmentVariable("VERDANTIDE_ASSETS") + QStringLiteral("/aquarium.jpg"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Counts the pixels of `image` close to `colour`.
-int pixelsNear(const QImage &image, const QColor &colour, int tolerance = 40)
-{
+int pixelsNear(const QImage &image, const QColor &colour, int tolerance = 40) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -81,22 +79,19 @@ private:
     QList<QUrl> m_opened;
 };
 
-void AboutLinksTest::initTestCase()
-{
+void AboutLinksTest::initTestCase() {
     Platform::InstallFontSubstitutions();
     Platform::SetBeeper([] {});
     for (const char *scheme : Schemes)
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
 }
 
-void AboutLinksTest::cleanupTestCase()
-{
+void AboutLinksTest::cleanupTestCase() {
     for (const char *scheme : Schemes)
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
-void AboutLinksTest::init()
-{
+void AboutLinksTest::init() {
     m_failures.clear();
     m_opened.clear();
     Platform::SetFailureReporter([this](const QString &message) { m_failures << message; });
@@ -104,30 +99,26 @@ void AboutLinksTest::init()
     QVERIFY(m_dir->isValid());
 }
 
-void AboutLinksTest::cleanup()
-{
+void AboutLinksTest::cleanup() {
     m_form.reset();
     m_dir.reset();
     Platform::SetFailureReporter({});
 }
 
-void AboutLinksTest::startWindow()
-{
+void AboutLinksTest::startWindow() {
     m_form = std::make_unique<TForm1>(m_dir->path());
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
-void AboutLinksTest::clickTab(int index)
-{
+void AboutLinksTest::clickTab(int index) {
     auto *tabs = m_form->OvcNotebook1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     QCOMPARE(m_form->OvcNotebook1->currentIndex(), index);
 }
 
-void AboutLinksTest::shippedPhotoDecodes()
-{
+void AboutLinksTest::shippedPhotoDecodes() {
     const QByteArray data = shippedPhoto();
     QVERIFY(!data.isEmpty());
     const QImage image = JpegImage::Decode(data);
@@ -139,8 +130,7 @@ void AboutLinksTest::shippedPhotoDecodes()
     QVERIFY(bottom.red() > bottom.blue());
 }
 
-void AboutLinksTest::damagedPhotoIsRefused_data()
-{
+void AboutLinksTest::damagedPhotoIsRefused_data() {
     QTest::addColumn<QByteArray>("data");
     const QByteArray photo = shippedPhoto();
     QTest::newRow("cut in the picture data") << photo.left(photo.size() / 2);
@@ -158,8 +148,7 @@ void AboutLinksTest::damagedPhotoIsRefused_data()
     QTest::newRow("scrambled picture data") << scrambled;
 }
 
-void AboutLinksTest::damagedPhotoIsRefused()
-{
+void AboutLinksTest::damagedPhotoIsRefused() {
     QFETCH(QByteArray, data);
     // The program would have ended inside libjpeg had the error not been turned into a Failure.
     try {
@@ -172,8 +161,7 @@ void AboutLinksTest::damagedPhotoIsRefused()
     QCOMPARE(JpegImage::Decode(shippedPhoto()).size(), QSize(350, 154));
 }
 
-void AboutLinksTest::aboutPageShowsTitlePictureAndNotice()
-{
+void AboutLinksTest::aboutPageShowsTitlePictureAndNotice() {
     startWindow();
     QCOMPARE(m_form->OvcNotebook1->currentIndex(), AboutPage);
     QCOMPARE(m_form->EsLabel1->text(), QStringLiteral("Verdantide"));
@@ -199,8 +187,7 @@ void AboutLinksTest::aboutPageShowsTitlePictureAndNotice()
     QVERIFY(m_failures.isEmpty());
 }
 
-void AboutLinksTest::linkOpensItsAddressAndTurnsPurple_data()
-{
+void AboutLinksTest::linkOpensItsAddressAndTurnsPurple_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected"); // empty: the guide beside the program
@@ -211,8 +198,7 @@ void AboutLinksTest::linkOpensItsAddressAndTurnsPurple_data()
     }
 }
 
-void AboutLinksTest::linkOpensItsAddressAndTurnsPurple()
-{
+void AboutLinksTest::linkOpensItsAddressAndTurnsPurple() {
     QFETCH(int, page);
     QFETCH(QString, name);
     QFETCH(QString, expected);
@@ -240,8 +226,7 @@ void AboutLinksTest::linkOpensItsAddressAndTurnsPurple()
     QVERIFY(m_failures.isEmpty());
 }
 
-void AboutLinksTest::linksPageFitsAndPointsAtReferences()
-{
+void AboutLinksTest::linksPageFitsAndPointsAtReferences() {
     startWindow();
     clickTab(LinksPage);
     QCOMPARE(m_form->EsLabel2->text(), QStringLiteral("Tamsel's Favorite Planted Tank Links"));

@@ -64,15 +64,13 @@ private:
     QStringList m_failures;
 };
 
-void ChartPageTest::initTestCase()
-{
+void ChartPageTest::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Platform::InstallFontSubstitutions();
     Platform::SetBeeper([] {});
 }
 
-void ChartPageTest::init()
-{
+void ChartPageTest::init() {
     m_failures.clear();
     Platform::SetFailureReporter([this](const QString &message) { m_failures << message; });
     // No settings file: the Preferences page holds its defaults.
@@ -80,30 +78,26 @@ void ChartPageTest::init()
     QVERIFY(m_dir->isValid());
 }
 
-void ChartPageTest::cleanup()
-{
+void ChartPageTest::cleanup() {
     m_form.reset();
     m_dir.reset();
     Platform::SetFailureReporter({});
 }
 
-void ChartPageTest::startWindow()
-{
+void ChartPageTest::startWindow() {
     m_form = std::make_unique<TForm1>(m_dir->path());
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
-void ChartPageTest::clickTab(int index)
-{
+void ChartPageTest::clickTab(int index) {
     auto *tabs = m_form->OvcNotebook1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     QCOMPARE(m_form->OvcNotebook1->currentIndex(), index);
 }
 
-void ChartPageTest::typeInto(TNumEdit *edit, const QString &text)
-{
+void ChartPageTest::typeInto(TNumEdit *edit, const QString &text) {
     if (m_form->OvcNotebook1->currentIndex() != PreferencesPage)
         clickTab(PreferencesPage);
     QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
@@ -113,14 +107,12 @@ void ChartPageTest::typeInto(TNumEdit *edit, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
-QColor ChartPageTest::cellBackground(const QImage &image, int column, int row) const
-{
+QColor ChartPageTest::cellBackground(const QImage &image, int column, int row) const {
     const QRect cell = m_form->StringGrid1->cellRect(column, row);
     return image.pixelColor(cell.right() - 2, cell.bottom() - 2);
 }
 
-int ChartPageTest::cellInk(const QImage &image, int column, int row) const
-{
+int ChartPageTest::cellInk(const QImage &image, int column, int row) const {
     const QRect cell = m_form->StringGrid1->cellRect(column, row).adjusted(0, 0, -1, -1);
     const QRgb background = image.pixel(cell.right() - 1, cell.bottom() - 1);
     int ink = 0;
@@ -131,24 +123,21 @@ int ChartPageTest::cellInk(const QImage &image, int column, int row) const
     return ink;
 }
 
-QStringList ChartPageTest::rowTexts(int row) const
-{
+QStringList ChartPageTest::rowTexts(int row) const {
     QStringList texts;
     for (int c = 0; c < m_form->StringGrid1->colCount(); ++c)
         texts << m_form->StringGrid1->cell(c, row);
     return texts;
 }
 
-QStringList ChartPageTest::columnTexts(int column) const
-{
+QStringList ChartPageTest::columnTexts(int column) const {
     QStringList texts;
     for (int r = 0; r < m_form->StringGrid1->rowCount(); ++r)
         texts << m_form->StringGrid1->cell(column, r);
     return texts;
 }
 
-void ChartPageTest::designGridUntilFirstClick()
-{
+void ChartPageTest::designGridUntilFirstClick() {
     startWindow();
     clickTab(PreferencesPage);
     TChartView *grid = m_form->StringGrid1;
@@ -158,8 +147,7 @@ void ChartPageTest::designGridUntilFirstClick()
         QCOMPARE(rowTexts(r), QStringList(12, QString()));
 }
 
-void ChartPageTest::defaultPreferencesFillTheGrid()
-{
+void ChartPageTest::defaultPreferencesFillTheGrid() {
     startWindow();
     clickTab(ChartPage);
     TChartView *grid = m_form->StringGrid1;
@@ -196,8 +184,7 @@ void ChartPageTest::defaultPreferencesFillTheGrid()
     QVERIFY(cellInk(image, 3, 0) > 0);
 }
 
-void ChartPageTest::headersStayInViewWhileScrolling()
-{
+void ChartPageTest::headersStayInViewWhileScrolling() {
     startWindow();
     clickTab(ChartPage);
     TChartView *grid = m_form->StringGrid1;
@@ -215,8 +202,7 @@ void ChartPageTest::headersStayInViewWhileScrolling()
     QCOMPARE(cellBackground(image, 0, 0), buttonFace);
 }
 
-void ChartPageTest::goodMaxChangeRepaintsCell()
-{
+void ChartPageTest::goodMaxChangeRepaintsCell() {
     startWindow();
     clickTab(ChartPage);
     // pH 6.6 is column 4, KH 3.5 row 7: 3 * 3.5 * 10^0.4 = 26.4, above the good maximum 25.
@@ -240,8 +226,7 @@ void ChartPageTest::goodMaxChangeRepaintsCell()
     QVERIFY(m_failures.isEmpty());
 }
 
-void ChartPageTest::clickOnShownTabRebuilds()
-{
+void ChartPageTest::clickOnShownTabRebuilds() {
     startWindow();
     clickTab(ChartPage);
     QCOMPARE(m_form->StringGrid1->colCount(), 12);
@@ -256,29 +241,26 @@ void ChartPageTest::clickOnShownTabRebuilds()
     QCOMPARE(rowTexts(0), (QStringList{"KH   PH", "6", "6.5", "7"}));
 }
 
-void ChartPageTest::refusedStepKeepsGrid_data()
-{
+void ChartPageTest::refusedStepKeepsGrid_data() {
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("message");
 
     // A negative step walks away from the end; a step under 0.05 is lost in the rounding to one
     // decimal after each step. Either would never finish.
-    QTest::newRow("negative pH step") << QStringList{"edtPhStep"} << QStringList{"-0.5"}
-                                      << QString();
-    QTest::newRow("KH step rounded away") << QStringList{"edtKHStep"} << QStringList{"4E-2"}
-                                          << QString();
+    QTest::newRow("negative pH step")
+        << QStringList{"edtPhStep"} << QStringList{"-0.5"} << QString();
+    QTest::newRow("KH step rounded away")
+        << QStringList{"edtKHStep"} << QStringList{"4E-2"} << QString();
     QTest::newRow("zero pH step") << QStringList{"edtPhStep"} << QStringList{"0"}
                                   << "Floating point division by zero.";
     QTest::newRow("zero KH step, empty range")
         << QStringList{"edtKHEnd", "edtKHStep"} << QStringList{"0.5", "0"}
         << "Invalid floating point operation.";
-    QTest::newRow("grid too large") << QStringList{"edtKHEnd"} << QStringList{"99999"}
-                                    << QString();
+    QTest::newRow("grid too large") << QStringList{"edtKHEnd"} << QStringList{"99999"} << QString();
 }
 
-void ChartPageTest::refusedStepKeepsGrid()
-{
+void ChartPageTest::refusedStepKeepsGrid() {
     QFETCH(QStringList, fields);
     QFETCH(QStringList, typed);
     QFETCH(QString, message);
@@ -309,8 +291,7 @@ void ChartPageTest::refusedStepKeepsGrid()
             QCOMPARE(after.cell(c, r), before.cell(c, r));
 }
 
-void ChartPageTest::rebuildLeavesUnwrittenCellsEmpty()
-{
+void ChartPageTest::rebuildLeavesUnwrittenCellsEmpty() {
     startWindow();
     // pH 6.0 to 8.0 by 0.1 fills columns 1 to 21.
     typeInto(m_form->edtPhStep, QStringLiteral("0.1"));

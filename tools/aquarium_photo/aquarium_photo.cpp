@@ -21,8 +21,7 @@ constexpr int Scale = 3; // drawn larger, then reduced, for smooth edges
 class Random {
 public:
     explicit Random(quint32 seed) : m_state(seed) {}
-    double next()
-    {
+    double next() {
         m_state = m_state * 1664525u + 1013904223u;
         return (m_state >> 8) / double(1u << 24);
     }
@@ -32,8 +31,7 @@ private:
     quint32 m_state;
 };
 
-void paintWater(QPainter &p)
-{
+void paintWater(QPainter &p) {
     QLinearGradient water(0, 0, 0, Height);
     water.setColorAt(0.0, QColor(120, 190, 200));
     water.setColorAt(0.45, QColor(40, 120, 130));
@@ -43,8 +41,7 @@ void paintWater(QPainter &p)
     p.fillRect(QRectF(0, 0, Width, 4), QColor(210, 240, 240, 160));
 }
 
-void paintLightRays(QPainter &p, Random &r)
-{
+void paintLightRays(QPainter &p, Random &r) {
     for (int i = 0; i < 7; ++i) {
         const double x = r.range(10, Width - 10);
         const double spread = r.range(8, 22);
@@ -64,8 +61,7 @@ void paintLightRays(QPainter &p, Random &r)
 
 // A stem plant: a gently curving stem with pairs of narrow leaves, tips tinted.
 void paintStem(QPainter &p, Random &r, double baseX, double baseY, double height, QColor leaf,
-               QColor tip)
-{
+               QColor tip) {
     const double sway = r.range(-12, 12);
     QPainterPath stem;
     stem.moveTo(baseX, baseY);
@@ -93,8 +89,7 @@ void paintStem(QPainter &p, Random &r, double baseX, double baseY, double height
 }
 
 // A rosette plant: broad leaves fanning up from the gravel.
-void paintRosette(QPainter &p, Random &r, double x, double y, double size, QColor leaf)
-{
+void paintRosette(QPainter &p, Random &r, double x, double y, double size, QColor leaf) {
     for (int i = 0; i < 9; ++i) {
         const double angle = -90 + r.range(-60, 60);
         const double length = size * r.range(0.6, 1.0);
@@ -116,8 +111,7 @@ void paintRosette(QPainter &p, Random &r, double x, double y, double size, QColo
     }
 }
 
-void paintWood(QPainter &p)
-{
+void paintWood(QPainter &p) {
     QPainterPath wood;
     wood.moveTo(120, 140);
     wood.cubicTo(140, 110, 160, 100, 200, 70);
@@ -137,8 +131,7 @@ void paintWood(QPainter &p)
     p.drawPath(wood);
 }
 
-void paintStones(QPainter &p)
-{
+void paintStones(QPainter &p) {
     const QRectF stones[] = {{236, 112, 38, 30}, {262, 124, 22, 18}, {40, 126, 26, 18}};
     for (const QRectF &s : stones) {
         QRadialGradient g(s.center() - QPointF(s.width() * 0.2, s.height() * 0.3), s.width() * 0.7);
@@ -150,8 +143,7 @@ void paintStones(QPainter &p)
     }
 }
 
-void paintGravel(QPainter &p, Random &r)
-{
+void paintGravel(QPainter &p, Random &r) {
     QLinearGradient bed(0, 130, 0, Height);
     bed.setColorAt(0.0, QColor(120, 100, 72));
     bed.setColorAt(1.0, QColor(70, 56, 40));
@@ -175,8 +167,7 @@ void paintGravel(QPainter &p, Random &r)
     }
 }
 
-void paintCarpet(QPainter &p, Random &r)
-{
+void paintCarpet(QPainter &p, Random &r) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 500; ++i) {
         const double x = r.range(0, Width);
@@ -187,8 +178,7 @@ void paintCarpet(QPainter &p, Random &r)
 }
 
 // A neon-like tetra: silver body, blue line, red rear half.
-void paintFish(QPainter &p, double x, double y, double length, bool facingLeft)
-{
+void paintFish(QPainter &p, double x, double y, double length, bool facingLeft) {
     p.save();
     p.translate(x, y);
     if (facingLeft)
@@ -217,8 +207,7 @@ void paintFish(QPainter &p, double x, double y, double length, bool facingLeft)
     p.restore();
 }
 
-void paintBubbles(QPainter &p, Random &r)
-{
+void paintBubbles(QPainter &p, Random &r) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(235, 250, 255, 190), 0.5));
     double y = 128;
@@ -231,8 +220,7 @@ void paintBubbles(QPainter &p, Random &r)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: aquarium_photo OUTPUT.jpg\n");
@@ -263,8 +251,8 @@ int main(int argc, char **argv)
     paintGravel(p, r);
     paintCarpet(p, r);
     // A small shoal crossing in the open water.
-    const QPointF shoal[] = {{150, 42}, {166, 50}, {140, 56}, {182, 40}, {176, 60}, {158, 66},
-                             {196, 52}, {92, 80},  {250, 70}};
+    const QPointF shoal[] = {{150, 42}, {166, 50}, {140, 56}, {182, 40}, {176, 60},
+                             {158, 66}, {196, 52}, {92, 80},  {250, 70}};
     for (int i = 0; i < int(std::size(shoal)); ++i)
         paintFish(p, shoal[i].x(), shoal[i].y(), r.range(9, 12), i == 8);
     paintBubbles(p, r);
