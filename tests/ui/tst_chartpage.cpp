@@ -46,6 +46,7 @@ private slots:
     void refusedStepKeepsGrid_data();
     void refusedStepKeepsGrid();
     void rebuildLeavesUnwrittenCellsEmpty();
+    void decimalCommaLocale();
 
 private:
     void startWindow();
@@ -82,6 +83,7 @@ void ChartPageTest::cleanup() {
     m_form.reset();
     m_dir.reset();
     Platform::SetFailureReporter({});
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void ChartPageTest::startWindow() {
@@ -312,6 +314,19 @@ void ChartPageTest::rebuildLeavesUnwrittenCellsEmpty() {
     const QImage image = gridImage();
     QCOMPARE(cellBackground(image, 12, 5), LowColour);
     QCOMPARE(cellInk(image, 12, 5), 0);
+}
+
+void ChartPageTest::decimalCommaLocale() {
+    // Texts are written and read back with the user's separator: the painter must still see
+    // 26,4 as above 25, not as 0.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // cleanup() restores it
+    startWindow();
+    clickTab(ChartPage);
+    QCOMPARE(m_form->StringGrid1->cell(2, 0), QStringLiteral("6,2"));
+    QCOMPARE(m_form->StringGrid1->cell(4, 7), QStringLiteral("26,4"));
+    const QImage image = gridImage();
+    QCOMPARE(cellBackground(image, 4, 7), HighColour);
+    QCOMPARE(cellBackground(image, 6, 8), GoodColour);
 }
 
 QTEST_MAIN(ChartPageTest)
