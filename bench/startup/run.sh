@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Start-up of the real window against a bare notebook of the same size: median whole-process
+# wall time (hyperfine) and median peak resident memory (/usr/bin/time) over several runs.
+# Usage: bench/startup/run.sh [build-dir]   (default build/release)
+# Runs on $DISPLAY when there is one, else on a private Xvfb server it starts and stops.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build/release}
+runs=${RUNS:-20}
+
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+  cmake --preset release >/dev/null
+  build=build/release
+fi
+cmake --build "$build" --target startup_window startup_bare >/dev/null
+window="$build/bench/startup/startup_window"
+bare="$build/bench/startup/startup_bare"
+
+xvfb_pid=""
+cleanup() { [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
+trap cleanup EXIT
+if [[ -z "${DISPLAY:-}" ]]; then
+  display=:$((90 + RANDOM % 9))
+  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=$display
+  sleep 1
+fi
+unset QT_QPA_PLATFORM
+
+json=$(mktemp)
+hyperfine -N --warmup 3 --runs "$runs" --export-json "$json" \
+  --command-name bare "$bare" --command-name window "$window" >/dev/null
+
+# Median of the peak resident set sizes (KiB) of $runs runs of one program.
+peak_rss() {
+  local i out
+  out=$(mktemp)
+  for ((i = 0; i < runs; i++)); do
+    /usr/bin/time -o "$out" -f '%M' "$1" >/dev/null 2>&1
+    tail -n1 "$out"
+  done | sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'
+  rm -f "$out"
+}
+rss_bare=$(peak_rss "$bare")
+rss_window=$(peak_rss "$window")
+
+python3 - "$json" "$rss_bare" "$rss_window" "$runs" <<'PY'
+import json, sys
+results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
+rss_bare, rss_window, runs = float(sys.argv[2]), float(sys.argv[3]), sys.argv[4]
+bare, window = results["bare"]["median"] * 1000, results["window"]["median"] * 1000
+print(f"runs: {runs} each")
+print(f"{'':8}{'median wall':>14}{'peak RSS':>12}")
+print(f"{'bare':8}{bare:>11.1f} ms{rss_bare / 1024:>9.1f} MiB")
+print(f"{'window':8}{window:>11.1f} ms{rss_window / 1024:>9.1f} MiB")
+print(f"ratio   {window / bare:>11.2f} x{rss_window / rss_bare:>10.2f} x   (goal: 1.15 x, 1.20 x)")
+PY
+rm -f "$json"

@@ -1,0 +1,33 @@
+// The program's start-up as the user pays for it: application, font substitutions, the whole
+// window built on a directory holding the shipped settings file, shown until its first paint.
+
+#include "first_paint.h"
+#include "ui/Platform.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Verdantide"));
+
+    QTemporaryDir dir;
+    if (!dir.isValid() ||
+        !QFile::copy(QStringLiteral(VERDANTIDE_SHIPPED_INI),
+                     QDir(dir.path()).filePath(QStringLiteral("mossgrove.ini")))) {
+        std::fprintf(stderr, "startup_window: cannot prepare the program directory\n");
+        return 1;
+    }
+
+    Platform::InstallFontSubstitutions();
+    TForm1 form(dir.path());
+    QuitAfterFirstPaint quit;
+    form.installEventFilter(&quit);
+    form.show();
+    return app.exec();
+}
