@@ -33,8 +33,7 @@ constexpr ErrorCode ErrorCodes[] = {
 };
 
 // 0 for an error number the table does not name.
-int ioCode(int osError)
-{
+int ioCode(int osError) {
     for (const ErrorCode &e : ErrorCodes) {
         if (e.osError == osError)
             return e.code;
@@ -42,15 +41,13 @@ int ioCode(int osError)
     return 0;
 }
 
-[[noreturn]] void fail(int osError)
-{
+[[noreturn]] void fail(int osError) {
     throw Failure(IoErrorMessage(osError));
 }
 
 } // namespace
 
-QString IoErrorMessage(int osError)
-{
+QString IoErrorMessage(int osError) {
     switch (ioCode(osError)) {
     case 2:
         return QStringLiteral("File not found");
@@ -69,32 +66,26 @@ QString IoErrorMessage(int osError)
 
 DebugLog::DebugLog(const QString &directory)
     : m_path(QDir(directory).filePath(QStringLiteral("DEBUG.LOG"))),
-      m_clock([] { return QDateTime::currentDateTime(); })
-{
-}
+      m_clock([] { return QDateTime::currentDateTime(); }) {}
 
-QString DebugLog::timestamp(const QDateTime &when, const QLocale &locale)
-{
+QString DebugLog::timestamp(const QDateTime &when, const QLocale &locale) {
     QString text = locale.toString(when.date(), QLocale::ShortFormat);
     if (when.time().msecsSinceStartOfDay() != 0)
         text += QLatin1Char(' ') + locale.toString(when.time(), QLocale::LongFormat);
     return text;
 }
 
-void DebugLog::start()
-{
+void DebugLog::start() {
     writeLine(QStringLiteral("Start up"), true);
 }
 
-void DebugLog::write(const QString &message)
-{
+void DebugLog::write(const QString &message) {
     writeLine(message, false);
 }
 
 // Opened, written and closed on every call, so the log on disk is complete up to the last
 // line even if the program stops right after. Appending needs the file that start() made.
-void DebugLog::writeLine(const QString &message, bool truncate)
-{
+void DebugLog::writeLine(const QString &message, bool truncate) {
     const QByteArray line =
         (timestamp(m_clock()) + QLatin1Char(':') + message).toLocal8Bit() + "\r\n";
     const QByteArray name = QFile::encodeName(m_path);

@@ -14,10 +14,11 @@ namespace {
 const QByteArray Lf = QByteArrayLiteral("\n");
 const QByteArray CrLf = QByteArrayLiteral("\r\n");
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
-QByteArrayView trimmed(QByteArrayView bytes)
-{
+QByteArrayView trimmed(QByteArrayView bytes) {
     qsizetype begin = 0;
     qsizetype end = bytes.size();
     while (begin < end && isBlank(bytes[begin]))
@@ -27,14 +28,12 @@ QByteArrayView trimmed(QByteArrayView bytes)
     return bytes.sliced(begin, end - begin);
 }
 
-bool sameName(const QString &a, const QString &b)
-{
+bool sameName(const QString &a, const QString &b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // Keys and values are single-line texts; a line break inside one would split the entry.
-QString singleLine(QString text)
-{
+QString singleLine(QString text) {
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text.trimmed();
@@ -42,18 +41,15 @@ QString singleLine(QString text)
 
 } // namespace
 
-QString IniDocument::decode(QByteArrayView bytes) const
-{
+QString IniDocument::decode(QByteArrayView bytes) const {
     return m_latin1 ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
 }
 
-QByteArray IniDocument::encode(const QString &text) const
-{
+QByteArray IniDocument::encode(const QString &text) const {
     return m_latin1 ? text.toLatin1() : text.toUtf8();
 }
 
-IniDocument IniDocument::fromBytes(const QByteArray &bytes)
-{
+IniDocument IniDocument::fromBytes(const QByteArray &bytes) {
     IniDocument doc;
     QByteArrayView rest(bytes);
     if (rest.startsWith("\xEF\xBB\xBF")) {
@@ -111,16 +107,14 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
     return doc;
 }
 
-IniDocument IniDocument::load(const QString &path)
-{
+IniDocument IniDocument::load(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return fromBytes(file.readAll());
 }
 
-QStringList IniDocument::sections() const
-{
+QStringList IniDocument::sections() const {
     QStringList names;
     for (const Line &line : m_lines) {
         if (line.kind == Line::Section && !names.contains(line.name, Qt::CaseInsensitive))
@@ -129,8 +123,7 @@ QStringList IniDocument::sections() const
     return names;
 }
 
-bool IniDocument::hasSection(const QString &section) const
-{
+bool IniDocument::hasSection(const QString &section) const {
     for (const Line &line : m_lines) {
         if (line.kind == Line::Section && sameName(line.name, section))
             return true;
@@ -139,8 +132,7 @@ bool IniDocument::hasSection(const QString &section) const
 }
 
 // A section named twice in a file is read as one: its entries are those under either header.
-std::vector<std::pair<QString, QString>> IniDocument::entries(const QString &section) const
-{
+std::vector<std::pair<QString, QString>> IniDocument::entries(const QString &section) const {
     std::vector<std::pair<QString, QString>> result;
     QSet<QString> seen;
     seen.reserve(64);
@@ -159,16 +151,14 @@ std::vector<std::pair<QString, QString>> IniDocument::entries(const QString &sec
     return result;
 }
 
-QStringList IniDocument::keys(const QString &section) const
-{
+QStringList IniDocument::keys(const QString &section) const {
     QStringList names;
     for (auto &entry : entries(section))
         names.append(std::move(entry.first));
     return names;
 }
 
-long long IniDocument::find(const QString &section, const QString &key) const
-{
+long long IniDocument::find(const QString &section, const QString &key) const {
     bool inside = false;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const Line &line = m_lines[i];
@@ -181,22 +171,19 @@ long long IniDocument::find(const QString &section, const QString &key) const
 }
 
 QString IniDocument::value(const QString &section, const QString &key,
-                           const QString &fallback) const
-{
+                           const QString &fallback) const {
     const long long at = find(section, key);
     return at < 0 ? fallback : m_lines[static_cast<std::size_t>(at)].value;
 }
 
 // The last line of a file may lack its end; a line now follows it, so it gets one. A CR at
 // the end of its text must stay text, so that line ends in CR LF whatever the file uses.
-void IniDocument::terminate(Line &line) const
-{
+void IniDocument::terminate(Line &line) const {
     if (line.ending.isEmpty())
         line.ending = line.raw.endsWith('\r') ? CrLf : m_newline;
 }
 
-void IniDocument::setValue(const QString &section, const QString &key, const QString &value)
-{
+void IniDocument::setValue(const QString &section, const QString &key, const QString &value) {
     const QString name = singleLine(key);
     const QString text = singleLine(value);
     if (name.isEmpty())
@@ -263,8 +250,7 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
     m_lines.push_back(std::move(entry));
 }
 
-QByteArray IniDocument::toBytes() const
-{
+QByteArray IniDocument::toBytes() const {
     qsizetype size = m_bom ? 3 : 0;
     for (const Line &line : m_lines)
         size += line.raw.size() + line.ending.size();
@@ -279,8 +265,7 @@ QByteArray IniDocument::toBytes() const
     return bytes;
 }
 
-void IniDocument::save(const QString &path) const
-{
+void IniDocument::save(const QString &path) const {
     const QByteArray bytes = toBytes();
     QSaveFile file(path);
     // Only the temporary file is written; the old file is replaced by a rename once the new

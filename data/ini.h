@@ -37,11 +37,11 @@ public:
 
 private:
     struct Line {
-        QByteArray raw;     // the line as read, without its end
-        QByteArray ending;  // "\r\n", "\n" or empty for a last line without one
+        QByteArray raw;    // the line as read, without its end
+        QByteArray ending; // "\r\n", "\n" or empty for a last line without one
         enum Kind { Other, Section, Entry } kind = Other;
-        QString name;       // section name or key, trimmed
-        QString value;      // entry value, trimmed
+        QString name;  // section name or key, trimmed
+        QString value; // entry value, trimmed
     };
     QByteArray encode(const QString &text) const;
     QString decode(QByteArrayView bytes) const;

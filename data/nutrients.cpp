@@ -9,8 +9,7 @@ namespace {
 const QString NutrientsSection = QStringLiteral("nutrients");
 }
 
-QStringList ReadNutrientEntries(const IniDocument &ini)
-{
+QStringList ReadNutrientEntries(const IniDocument &ini) {
     QStringList entries;
     const auto pairs = ini.entries(NutrientsSection);
     entries.reserve(static_cast<qsizetype>(pairs.size()));
@@ -19,8 +18,7 @@ QStringList ReadNutrientEntries(const IniDocument &ini)
     return entries;
 }
 
-std::vector<TNutrient> ParseNutrients(QStringList entries, const QLocale &locale)
-{
+std::vector<TNutrient> ParseNutrients(QStringList entries, const QLocale &locale) {
     const QChar equals = QLatin1Char('=');
     const QChar comma = QLatin1Char(',');
     for (QString &entry : entries)
@@ -68,8 +66,7 @@ std::vector<TNutrient> ParseNutrients(QStringList entries, const QLocale &locale
     return nutrients;
 }
 
-QStringList NutrientListTexts(const std::vector<TNutrient> &nutrients)
-{
+QStringList NutrientListTexts(const std::vector<TNutrient> &nutrients) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(nutrients.size()));
     for (const TNutrient &n : nutrients)

@@ -41,8 +41,7 @@ const IntKey IntKeys[] = {
     {"deflit", &TSettings::deflit},
 };
 
-std::optional<double> readFloat(const QString &text, const QLocale &locale)
-{
+std::optional<double> readFloat(const QString &text, const QLocale &locale) {
     bool ok = false;
     const double value = locale.toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(value))
@@ -52,16 +51,17 @@ std::optional<double> readFloat(const QString &text, const QLocale &locale)
 
 // Decimal, or hexadecimal for a text of more than two characters that starts with 0x or 0X.
 // The 32 bits are returned as they stand: 0xFFFFFFFF is -1 as a signed integer.
-std::optional<std::uint32_t> readInteger(const QString &text)
-{
+std::optional<std::uint32_t> readInteger(const QString &text) {
     const QString t = text.trimmed();
-    if (t.size() > 2 && t[0] == QLatin1Char('0') && (t[1] == QLatin1Char('x') || t[1] == QLatin1Char('X'))) {
+    if (t.size() > 2 && t[0] == QLatin1Char('0') &&
+        (t[1] == QLatin1Char('x') || t[1] == QLatin1Char('X'))) {
         const QStringView digits = QStringView(t).sliced(2);
         if (digits.size() > 8)
             return std::nullopt;
         for (QChar c : digits) {
             const char16_t u = c.unicode();
-            const bool hex = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+            const bool hex =
+                (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
             if (!hex)
                 return std::nullopt;
         }
@@ -80,8 +80,7 @@ std::optional<std::uint32_t> readInteger(const QString &text)
 
 } // namespace
 
-TSettings ReadSettings(const IniDocument &ini, const QLocale &locale)
-{
+TSettings ReadSettings(const IniDocument &ini, const QLocale &locale) {
     TSettings s;
     for (const FloatKey &k : FloatKeys) {
         const QString text = ini.value(Co2, QLatin1String(k.key));
@@ -101,8 +100,7 @@ TSettings ReadSettings(const IniDocument &ini, const QLocale &locale)
     return s;
 }
 
-void WriteSettings(IniDocument &ini, const TSettings &settings, const QLocale &locale)
-{
+void WriteSettings(IniDocument &ini, const TSettings &settings, const QLocale &locale) {
     const QString separator = locale.decimalPoint();
     for (const FloatKey &k : FloatKeys)
         ini.setValue(Co2, QLatin1String(k.key), FormatGeneral(settings.*k.field, separator));
@@ -113,7 +111,6 @@ void WriteSettings(IniDocument &ini, const TSettings &settings, const QLocale &l
                      QString::number(static_cast<long long>(Trunc(settings.*k.field))));
 }
 
-QString SettingsPath(const QString &directory)
-{
+QString SettingsPath(const QString &directory) {
     return QDir(directory).filePath(QLatin1String(SettingsFileName));
 }

@@ -9,8 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     static const QLocale dot = QLocale::c();
     static const QLocale german(QLocale::German, QLocale::Germany);
@@ -32,12 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     auto same = [](long double a, long double b) { return a == b || (a != a && b != b); };
     for (qsizetype i = 0; i < lines.size() && i < 64; ++i) {
         const auto one = ParseNutrients(QStringList{lines[i]}, dot);
-        const QString line =
-            TokenAt(TokenAt(lines[i], QLatin1Char('='), 2), QLatin1Char('='), 2);
+        const QString line = TokenAt(TokenAt(lines[i], QLatin1Char('='), 2), QLatin1Char('='), 2);
         if (one.size() != 1 || one[0].Name != TokenAt(line, comma, 1) ||
             one[0].Compound != TokenAt(line, comma, 2) ||
             one[0].Target != TokenAt(line, comma, 3) ||
-            !same(one[0].Percent, ParseFloatOrZero(DotToLocal(TokenAt(line, comma, 4), dot), dot)) ||
+            !same(one[0].Percent,
+                  ParseFloatOrZero(DotToLocal(TokenAt(line, comma, 4), dot), dot)) ||
             !same(one[0].GramsPerTsp,
                   ParseFloatOrZero(DotToLocal(TokenAt(line, comma, 5), dot), dot)) ||
             one[0].Solubility != ParseIntOrZero(DotToLocal(TokenAt(line, comma, 6), dot), dot))

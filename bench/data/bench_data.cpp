@@ -16,20 +16,21 @@ constexpr int Entries = 10'000;
 
 // A settings file whose nutrients section holds `Entries` six-field lines of varied names and
 // letter case, keys in no particular order.
-const QString &tablePath()
-{
+const QString &tablePath() {
     static QTemporaryDir dir;
     static const QString path = [] {
         const QString file = dir.filePath(QStringLiteral("mossgrove.ini"));
-        const char *names[] = {"NO3", "K", "PO4", "Fe", "Mg", "Ca", "N", "P", "SO4", "iron", "zinc"};
-        const char *compounds[] = {"KNO3", "KH2PO4", "K2SO4", "MgSO4.7H2O", "Ca(NO3)2.4H2O",
-                                   "Fe-EDTA 13%", "Plantex CSM+B", "Urea CO(NH2)2"};
+        const char *names[] = {"NO3", "K", "PO4", "Fe",   "Mg",  "Ca",
+                               "N",   "P", "SO4", "iron", "zinc"};
+        const char *compounds[] = {"KNO3",          "KH2PO4",        "K2SO4",
+                                   "MgSO4.7H2O",    "Ca(NO3)2.4H2O", "Fe-EDTA 13%",
+                                   "Plantex CSM+B", "Urea CO(NH2)2"};
         QRandomGenerator random(42);
         QByteArray text = "[co2]\r\nphstart=6\r\n\r\n[nutrients]\r\n";
         for (int i = 0; i < Entries; ++i) {
-            text += "k" + QByteArray::number(random.bounded(1'000'000)) + "_" + QByteArray::number(i) +
-                    "=" + names[random.bounded(int(std::size(names)))] + "," +
-                    compounds[random.bounded(int(std::size(compounds)))] + " grade " +
+            text += "k" + QByteArray::number(random.bounded(1'000'000)) + "_" +
+                    QByteArray::number(i) + "=" + names[random.bounded(int(std::size(names)))] +
+                    "," + compounds[random.bounded(int(std::size(compounds)))] + " grade " +
                     QByteArray::number(random.bounded(100)) + ",0.1-0.5 ppm," +
                     QByteArray::number(random.bounded(10000) / 100.0) + "," +
                     QByteArray::number(random.bounded(100) / 10.0) + "," +
@@ -43,8 +44,7 @@ const QString &tablePath()
     return path;
 }
 
-void LoadNutrientTable(benchmark::State &state)
-{
+void LoadNutrientTable(benchmark::State &state) {
     const QString &path = tablePath();
     for (auto _ : state) {
         const IniDocument ini = IniDocument::load(path);
@@ -57,8 +57,7 @@ void LoadNutrientTable(benchmark::State &state)
 }
 BENCHMARK(LoadNutrientTable)->Unit(benchmark::kMillisecond);
 
-void ReadAndSplitOnly(benchmark::State &state)
-{
+void ReadAndSplitOnly(benchmark::State &state) {
     const QString &path = tablePath();
     for (auto _ : state) {
         QFile file(path);

@@ -18,8 +18,7 @@ class ReadOnly {
 public:
     // `probe` is a path inside the folder (or the file itself) that a write must now fail on.
     ReadOnly(const QString &path, bool isDirectory, const QString &probe)
-        : m_path(QFile::encodeName(path)), m_directory(isDirectory)
-    {
+        : m_path(QFile::encodeName(path)), m_directory(isDirectory) {
         ::chmod(m_path.constData(), isDirectory ? 0555 : 0444);
         if (!writable(probe)) {
             m_ok = true;
@@ -36,8 +35,7 @@ public:
                        "refuses the immutable attribute";
         }
     }
-    ~ReadOnly()
-    {
+    ~ReadOnly() {
         if (m_immutable)
             setImmutable(false);
         ::chmod(m_path.constData(), m_directory ? 0755 : 0644);
@@ -47,8 +45,7 @@ public:
 
 private:
     // Tries what the code under test will try: create (or open for writing) the probe path.
-    bool writable(const QString &probe) const
-    {
+    bool writable(const QString &probe) const {
         const QByteArray name = QFile::encodeName(probe);
         const bool existed = ::access(name.constData(), F_OK) == 0;
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -59,8 +56,7 @@ private:
             ::unlink(name.constData());
         return true;
     }
-    bool setImmutable(bool on) const
-    {
+    bool setImmutable(bool on) const {
         const int fd = ::open(m_path.constData(), O_RDONLY | (m_directory ? O_DIRECTORY : 0));
         if (fd < 0)
             return false;

@@ -12,14 +12,12 @@
 #include <vector>
 
 namespace {
-QByteArray readAll(const QString &path)
-{
+QByteArray readAll(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString failureOf(const std::function<void()> &action)
-{
+QString failureOf(const std::function<void()> &action) {
     try {
         action();
     } catch (const Failure &failure) {
@@ -44,8 +42,7 @@ private slots:
     void tooManyOpenFiles();
 };
 
-void TestDebugLog::timestamp_data()
-{
+void TestDebugLog::timestamp_data() {
     QTest::addColumn<QDateTime>("when");
     QTest::addColumn<QString>("expected");
     // en_US: short date M/d/yy; the long time carries seconds and the zone.
@@ -57,15 +54,13 @@ void TestDebugLog::timestamp_data()
         << QDateTime(QDate(2024, 3, 7), QTime(0, 0, 0, 1), Qt::UTC) << "3/7/24 12:00:00 AM UTC";
 }
 
-void TestDebugLog::timestamp()
-{
+void TestDebugLog::timestamp() {
     QFETCH(QDateTime, when);
     QFETCH(QString, expected);
     QCOMPARE(DebugLog::timestamp(when, QLocale(QLocale::English, QLocale::UnitedStates)), expected);
 }
 
-void TestDebugLog::startTruncatesThenLinesAppend()
-{
+void TestDebugLog::startTruncatesThenLinesAppend() {
     QTemporaryDir dir;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     DebugLog log(dir.path());
@@ -89,8 +84,7 @@ void TestDebugLog::startTruncatesThenLinesAppend()
     QCOMPARE(readAll(log.path()), QByteArray("08.03.24:Start up\r\n"));
 }
 
-void TestDebugLog::errorTable_data()
-{
+void TestDebugLog::errorTable_data() {
     QTest::addColumn<int>("osError");
     QTest::addColumn<QString>("message");
     QTest::newRow("ENOENT") << ENOENT << "File not found";
@@ -109,15 +103,13 @@ void TestDebugLog::errorTable_data()
     QTest::newRow("EBUSY") << EBUSY << QString("I/O error %1").arg(EBUSY);
 }
 
-void TestDebugLog::errorTable()
-{
+void TestDebugLog::errorTable() {
     QFETCH(int, osError);
     QFETCH(QString, message);
     QCOMPARE(IoErrorMessage(osError), message);
 }
 
-void TestDebugLog::failures_data()
-{
+void TestDebugLog::failures_data() {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<bool>("start");
     QTest::addColumn<QString>("message");
@@ -131,8 +123,7 @@ void TestDebugLog::failures_data()
 }
 
 // Real failures of the file system, each through the one error table.
-void TestDebugLog::failures()
-{
+void TestDebugLog::failures() {
     QFETCH(QString, setup);
     QFETCH(bool, start);
     QFETCH(QString, message);
@@ -171,8 +162,7 @@ void TestDebugLog::failures()
         QCOMPARE(readAll(temp.filePath("DEBUG.LOG")), before);
 }
 
-void TestDebugLog::tooManyOpenFiles()
-{
+void TestDebugLog::tooManyOpenFiles() {
     QTemporaryDir temp;
     DebugLog log(temp.path());
     rlimit old{};

@@ -28,44 +28,64 @@ private slots:
     void badInput();
 };
 
-void TestIni::lookup_data()
-{
+void TestIni::lookup_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("LF") << QByteArray("[co2]\nphstep=0.2\n") << "co2" << "phstep" << "0.2";
-    QTest::newRow("CR LF") << QByteArray("[co2]\r\nphstep=0.2\r\n") << "co2" << "phstep" << "0.2";
-    QTest::newRow("byte-order mark")
-        << QByteArray("\xEF\xBB\xBF[co2]\r\nphstep=0.2\r\n") << "co2" << "phstep" << "0.2";
-    QTest::newRow("no final line end") << QByteArray("[co2]\nphstep=0.2") << "co2" << "phstep"
+    QTest::newRow("LF") << QByteArray("[co2]\nphstep=0.2\n") << "co2"
+                        << "phstep"
+                        << "0.2";
+    QTest::newRow("CR LF") << QByteArray("[co2]\r\nphstep=0.2\r\n") << "co2"
+                           << "phstep"
+                           << "0.2";
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[co2]\r\nphstep=0.2\r\n") << "co2"
+                                     << "phstep"
+                                     << "0.2";
+    QTest::newRow("no final line end") << QByteArray("[co2]\nphstep=0.2") << "co2"
+                                       << "phstep"
                                        << "0.2";
     QTest::newRow("blanks around") << QByteArray("  [ co2 ]  \n\t phstep \t=  0.2 \t\n") << "co2"
-                                   << "phstep" << "0.2";
-    QTest::newRow("section case") << QByteArray("[CO2]\nphstep=0.2\n") << "co2" << "phstep"
+                                   << "phstep"
+                                   << "0.2";
+    QTest::newRow("section case") << QByteArray("[CO2]\nphstep=0.2\n") << "co2"
+                                  << "phstep"
                                   << "0.2";
-    QTest::newRow("key case") << QByteArray("[co2]\nKHSTART=3\n") << "co2" << "Khstart" << "3";
+    QTest::newRow("key case") << QByteArray("[co2]\nKHSTART=3\n") << "co2"
+                              << "Khstart"
+                              << "3";
     QTest::newRow("first of two equal keys")
-        << QByteArray("[co2]\nphstep=0.2\nPHSTEP=0.4\n") << "co2" << "phstep" << "0.2";
+        << QByteArray("[co2]\nphstep=0.2\nPHSTEP=0.4\n") << "co2"
+        << "phstep"
+        << "0.2";
     QTest::newRow("key in another section")
-        << QByteArray("[nutrient]\nphstep=1\n[co2]\nphstep=0.2\n") << "co2" << "phstep" << "0.2";
+        << QByteArray("[nutrient]\nphstep=1\n[co2]\nphstep=0.2\n") << "co2"
+        << "phstep"
+        << "0.2";
     QTest::newRow("comments and stray lines")
         << QByteArray("[co2]\n; phstep=1\n# phstep=2\njunk line\n\nphstep=0.2\n") << "co2"
-        << "phstep" << "0.2";
-    QTest::newRow("value keeps inner = and blanks")
-        << QByteArray("[x]\nk = a = b c \n") << "x" << "k" << "a = b c";
-    QTest::newRow("empty value") << QByteArray("[x]\nk=\n") << "x" << "k" << "";
+        << "phstep"
+        << "0.2";
+    QTest::newRow("value keeps inner = and blanks") << QByteArray("[x]\nk = a = b c \n") << "x"
+                                                    << "k"
+                                                    << "a = b c";
+    QTest::newRow("empty value") << QByteArray("[x]\nk=\n") << "x"
+                                 << "k"
+                                 << "";
     QTest::newRow("missing key gives fallback") << QByteArray("[co2]\nphend=8\n") << "co2"
-                                                << "phstep" << "<fallback>";
+                                                << "phstep"
+                                                << "<fallback>";
     QTest::newRow("missing section gives fallback") << QByteArray("[co2]\nphstep=1\n") << "nutrient"
-                                                    << "phstep" << "<fallback>";
+                                                    << "phstep"
+                                                    << "<fallback>";
     QTest::newRow("section named twice reads as one")
-        << QByteArray("[co2]\na=1\n[x]\n[co2]\nphstep=0.2\n") << "co2" << "phstep" << "0.2";
+        << QByteArray("[co2]\na=1\n[x]\n[co2]\nphstep=0.2\n") << "co2"
+        << "phstep"
+        << "0.2";
 }
 
-void TestIni::lookup()
-{
+void TestIni::lookup() {
     QFETCH(QByteArray, text);
     QFETCH(QString, section);
     QFETCH(QString, key);
@@ -74,12 +94,10 @@ void TestIni::lookup()
     QCOMPARE(ini.value(section, key, QStringLiteral("<fallback>")), expected);
 }
 
-void TestIni::keysInFileOrder()
-{
+void TestIni::keysInFileOrder() {
     const IniDocument ini = IniDocument::fromBytes(
         "[nutrients]\nz9=1\n; a comment\na1=2\nM5=3\nA1=4\n[other]\nq=5\n[Nutrients]\nb2=6\n");
-    QCOMPARE(ini.keys(QStringLiteral("NUTRIENTS")),
-             QStringList({"z9", "a1", "M5", "b2"}));
+    QCOMPARE(ini.keys(QStringLiteral("NUTRIENTS")), QStringList({"z9", "a1", "M5", "b2"}));
     const auto entries = ini.entries(QStringLiteral("nutrients"));
     QCOMPARE(entries.size(), std::size_t(4));
     QCOMPARE(entries[1].first, QStringLiteral("a1"));
@@ -90,8 +108,7 @@ void TestIni::keysInFileOrder()
     QVERIFY(ini.keys(QStringLiteral("missing")).isEmpty());
 }
 
-void TestIni::untouchedBytesSurvive_data()
-{
+void TestIni::untouchedBytesSurvive_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("mixed line ends, no final end")
@@ -104,14 +121,12 @@ void TestIni::untouchedBytesSurvive_data()
 }
 
 // Loading and writing back without a change gives the very same bytes.
-void TestIni::untouchedBytesSurvive()
-{
+void TestIni::untouchedBytesSurvive() {
     QFETCH(QByteArray, text);
     QCOMPARE(IniDocument::fromBytes(text).toBytes(), text);
 }
 
-void TestIni::setValue_data()
-{
+void TestIni::setValue_data() {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -131,33 +146,46 @@ void TestIni::setValue_data()
                             "n1=Fe,Caf\xE9,x,1,2,3\r\n";
 
     QTest::newRow("existing key in place, blanks kept")
-        << file << "CO2" << "PHSTART" << "6.5"
-        << QByteArray(file).replace("phstart = 6 \r\n", "phstart = 6.5\r\n");
-    QTest::newRow("same value leaves the line alone") << file << "co2" << "phstart" << "6" << file;
+        << file << "CO2"
+        << "PHSTART"
+        << "6.5" << QByteArray(file).replace("phstart = 6 \r\n", "phstart = 6.5\r\n");
+    QTest::newRow("same value leaves the line alone") << file << "co2"
+                                                      << "phstart"
+                                                      << "6" << file;
     QTest::newRow("new key after the section's last entry")
-        << file << "co2" << "Khstart" << "0.5"
+        << file << "co2"
+        << "Khstart"
+        << "0.5"
         << QByteArray(file).replace("unknown=keep me\r\n", "unknown=keep me\r\nKhstart=0.5\r\n");
     QTest::newRow("new key in a section spelt otherwise")
-        << file << "nutrient" << "defgal" << "50"
-        << QByteArray(file).replace("solution=500\r\n", "solution=500\r\ndefgal=50\r\n");
-    QTest::newRow("new section at the end")
-        << file << "extra" << "k" << "v" << file + "\r\n[extra]\r\nk=v\r\n";
-    QTest::newRow("LF file gets LF lines")
-        << QByteArray("[a]\nx=1\n") << "b" << "y" << "2" << QByteArray("[a]\nx=1\n\n[b]\ny=2\n");
-    QTest::newRow("last line without its end")
-        << QByteArray("[a]\nx=1") << "a" << "y" << "2" << QByteArray("[a]\nx=1\ny=2\n");
-    QTest::newRow("last line ends in a lone CR")
-        << QByteArray("[a]\nx=1\r") << "a" << "y" << "2" << QByteArray("[a]\nx=1\r\r\ny=2\n");
-    QTest::newRow("empty document") << QByteArray() << "co2" << "phstart" << "6"
-                                    << QByteArray("[co2]\r\nphstart=6\r\n");
-    QTest::newRow("header without entries") << QByteArray("[a]\r\n\r\n[b]\r\n") << "a" << "k"
+        << file << "nutrient"
+        << "defgal"
+        << "50" << QByteArray(file).replace("solution=500\r\n", "solution=500\r\ndefgal=50\r\n");
+    QTest::newRow("new section at the end") << file << "extra"
+                                            << "k"
+                                            << "v" << file + "\r\n[extra]\r\nk=v\r\n";
+    QTest::newRow("LF file gets LF lines") << QByteArray("[a]\nx=1\n") << "b"
+                                           << "y"
+                                           << "2" << QByteArray("[a]\nx=1\n\n[b]\ny=2\n");
+    QTest::newRow("last line without its end") << QByteArray("[a]\nx=1") << "a"
+                                               << "y"
+                                               << "2" << QByteArray("[a]\nx=1\ny=2\n");
+    QTest::newRow("last line ends in a lone CR") << QByteArray("[a]\nx=1\r") << "a"
+                                                 << "y"
+                                                 << "2" << QByteArray("[a]\nx=1\r\r\ny=2\n");
+    QTest::newRow("empty document") << QByteArray() << "co2"
+                                    << "phstart"
+                                    << "6" << QByteArray("[co2]\r\nphstart=6\r\n");
+    QTest::newRow("header without entries") << QByteArray("[a]\r\n\r\n[b]\r\n") << "a"
+                                            << "k"
                                             << "v" << QByteArray("[a]\r\nk=v\r\n\r\n[b]\r\n");
     QTest::newRow("line break in a value cannot split the entry")
-        << QByteArray("[a]\n") << "a" << "k" << "1\n[b]" << QByteArray("[a]\nk=1 [b]\n");
+        << QByteArray("[a]\n") << "a"
+        << "k"
+        << "1\n[b]" << QByteArray("[a]\nk=1 [b]\n");
 }
 
-void TestIni::setValue()
-{
+void TestIni::setValue() {
     QFETCH(QByteArray, before);
     QFETCH(QString, section);
     QFETCH(QString, key);
@@ -171,8 +199,7 @@ void TestIni::setValue()
     QCOMPARE(reread.value(section, key), QString(value).replace('\n', ' '));
 }
 
-void TestIni::textDecoding_data()
-{
+void TestIni::textDecoding_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("expected");
     QTest::newRow("valid UTF-8") << QByteArray("[a]\nk=Gr\xC3\xBCn\n") << QStringLiteral("Grün");
@@ -180,8 +207,7 @@ void TestIni::textDecoding_data()
 }
 
 // A file is UTF-8 when all of it is valid UTF-8; otherwise each byte is one Latin-1 character.
-void TestIni::textDecoding()
-{
+void TestIni::textDecoding() {
     QFETCH(QByteArray, text);
     QFETCH(QString, expected);
     IniDocument ini = IniDocument::fromBytes(text);
@@ -192,8 +218,7 @@ void TestIni::textDecoding()
     QVERIFY(ini.toBytes().startsWith(text));
 }
 
-void TestIni::saveReplacesWholeFile()
-{
+void TestIni::saveReplacesWholeFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("mossgrove.ini");
@@ -213,8 +238,7 @@ void TestIni::saveReplacesWholeFile()
     QCOMPARE(IniDocument::load(dir.filePath("missing.ini")).toBytes(), QByteArray());
 }
 
-void TestIni::refusedSaveKeepsOldFile()
-{
+void TestIni::refusedSaveKeepsOldFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("mossgrove.ini");
@@ -241,8 +265,7 @@ void TestIni::refusedSaveKeepsOldFile()
     QCOMPARE(old.readAll(), oldText);
 }
 
-void TestIni::badInput_data()
-{
+void TestIni::badInput_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("expectedK");
 
@@ -260,17 +283,16 @@ void TestIni::badInput_data()
     QRandomGenerator random(20240101);
     for (char &c : garbage)
         c = static_cast<char>(random.bounded(256));
-    QTest::newRow("binary garbage") << garbage + "\n[a]\nk=found\n" << "found";
+    QTest::newRow("binary garbage") << garbage + "\n[a]\nk=found\n"
+                                    << "found";
     QByteArray nul("\n[a]\nk=fou\0nd\n", 14);
-    QTest::newRow("NUL bytes") << QByteArray(4096, '\0') + nul
-                                        << QString::fromLatin1("fou\0nd", 6);
-    QTest::newRow("one 1 MB line") << "[a]\nk=" + QByteArray(1024 * 1024, 'x')
-                                   << QString(1024 * 1024, 'x');
+    QTest::newRow("NUL bytes") << QByteArray(4096, '\0') + nul << QString::fromLatin1("fou\0nd", 6);
+    QTest::newRow("one 1 MB line")
+        << "[a]\nk=" + QByteArray(1024 * 1024, 'x') << QString(1024 * 1024, 'x');
 }
 
 // Whatever the file holds, loading takes what it can and never crashes or hangs.
-void TestIni::badInput()
-{
+void TestIni::badInput() {
     QFETCH(QByteArray, text);
     QFETCH(QString, expectedK);
     QElapsedTimer timer;

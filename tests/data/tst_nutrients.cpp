@@ -10,24 +10,21 @@
 
 namespace {
 
-std::vector<TNutrient> load(const QByteArray &text, const QLocale &locale = QLocale::c())
-{
+std::vector<TNutrient> load(const QByteArray &text, const QLocale &locale = QLocale::c()) {
     return ParseNutrients(ReadNutrientEntries(IniDocument::fromBytes(text)), locale);
 }
 
 // Standard atomic weights (IUPAC abridged), g/mol.
 const QMap<QString, double> AtomicWeight = {
-    {"H", 1.008},   {"C", 12.011}, {"N", 14.007},  {"O", 15.999},
-    {"Na", 22.990}, {"Mg", 24.305}, {"P", 30.974}, {"S", 32.06},
-    {"Cl", 35.45},  {"K", 39.098}, {"Ca", 40.078}, {"Fe", 55.845},
+    {"H", 1.008},  {"C", 12.011}, {"N", 14.007}, {"O", 15.999}, {"Na", 22.990}, {"Mg", 24.305},
+    {"P", 30.974}, {"S", 32.06},  {"Cl", 35.45}, {"K", 39.098}, {"Ca", 40.078}, {"Fe", 55.845},
 };
 
 using Counts = QMap<QString, int>;
 
 // Parses a formula such as Ca(NO3)2.4H2O or MgSO4·7H2O into atom counts. A hydrate part may
 // start with a multiplier. Anything that is not a formula gives nothing.
-std::optional<Counts> parseFormula(const QString &formula)
-{
+std::optional<Counts> parseFormula(const QString &formula) {
     Counts total;
     const QStringList parts = formula.split(QRegularExpression(QStringLiteral("[.\u00B7]")));
     for (const QString &part : parts) {
@@ -82,16 +79,15 @@ std::optional<Counts> parseFormula(const QString &formula)
 }
 
 // Percent by mass of an element, or of NO3, PO4 or SO4 counted by their N, P or S atoms.
-std::optional<double> percentOf(const QString &name, const Counts &counts)
-{
+std::optional<double> percentOf(const QString &name, const Counts &counts) {
     double molar = 0;
     for (auto it = counts.begin(); it != counts.end(); ++it)
         molar += AtomicWeight[it.key()] * it.value();
     static const QMap<QString, QString> GroupCore = {{"NO3", "N"}, {"PO4", "P"}, {"SO4", "S"}};
     if (GroupCore.contains(name)) {
         const QString core = GroupCore[name];
-        const double group = AtomicWeight[core] + 3 * AtomicWeight["O"] +
-                             (name == "NO3" ? 0 : AtomicWeight["O"]);
+        const double group =
+            AtomicWeight[core] + 3 * AtomicWeight["O"] + (name == "NO3" ? 0 : AtomicWeight["O"]);
         return 100 * counts.value(core) * group / molar;
     }
     if (!AtomicWeight.contains(name) || !counts.contains(name))
@@ -99,8 +95,7 @@ std::optional<double> percentOf(const QString &name, const Counts &counts)
     return 100 * counts.value(name) * AtomicWeight[name] / molar;
 }
 
-QByteArray shippedFile()
-{
+QByteArray shippedFile() {
     QFile file(QStringLiteral(VERDANTIDE_ASSETS "/mossgrove.ini"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -126,8 +121,7 @@ private slots:
     void shippedPercentMatchesFormula();
 };
 
-void TestNutrients::entriesInFileOrder()
-{
+void TestNutrients::entriesInFileOrder() {
     const IniDocument ini =
         IniDocument::fromBytes("[co2]\nx=1\n[nutrients]\nz = Zn,a=b\n; note\nA=Fe\n[end]\nq=1\n");
     QCOMPARE(ReadNutrientEntries(ini), QStringList({"z=Zn,a=b", "A=Fe"}));
@@ -135,14 +129,15 @@ void TestNutrients::entriesInFileOrder()
     QVERIFY(load("[nutrients]\n; nothing here\n").empty());
 }
 
-void TestNutrients::sortedIgnoringCase_data()
-{
+void TestNutrients::sortedIgnoringCase_data() {
     QTest::addColumn<QByteArray>("section");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("Iron before Zinc whatever the keys")
-        << QByteArray("a=Zinc,ZnSO4,x,1,1,1\nb=Iron,FeSO4,x,1,1,1\n") << QStringList{"Iron", "Zinc"};
+        << QByteArray("a=Zinc,ZnSO4,x,1,1,1\nb=Iron,FeSO4,x,1,1,1\n")
+        << QStringList{"Iron", "Zinc"};
     QTest::newRow("Iron before Zinc, keys reversed")
-        << QByteArray("b=Zinc,ZnSO4,x,1,1,1\na=Iron,FeSO4,x,1,1,1\n") << QStringList{"Iron", "Zinc"};
+        << QByteArray("b=Zinc,ZnSO4,x,1,1,1\na=Iron,FeSO4,x,1,1,1\n")
+        << QStringList{"Iron", "Zinc"};
     QTest::newRow("case ignored") << QByteArray("k1=potash,x\nk2=Nitrate,y\nk3=iron,z\n")
                                   << QStringList{"iron", "Nitrate", "potash"};
     QTest::newRow("name first, compound second")
@@ -152,8 +147,7 @@ void TestNutrients::sortedIgnoringCase_data()
         << QStringList{"Boron", "IRON", "Iron", "iron", "Zinc"};
 }
 
-void TestNutrients::sortedIgnoringCase()
-{
+void TestNutrients::sortedIgnoringCase() {
     QFETCH(QByteArray, section);
     QFETCH(QStringList, names);
     const auto nutrients = load("[nutrients]\n" + section, QLocale(QLocale::English));
@@ -170,8 +164,7 @@ void TestNutrients::sortedIgnoringCase()
     }
 }
 
-void TestNutrients::fields_data()
-{
+void TestNutrients::fields_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("compound");
@@ -180,26 +173,41 @@ void TestNutrients::fields_data()
     QTest::addColumn<double>("gramsPerTsp");
     QTest::addColumn<int>("solubility");
 
-    QTest::newRow("six fields") << "NO3,KNO3,5-30 ppm,61.33,5.2,31" << "NO3" << "KNO3"
+    QTest::newRow("six fields") << "NO3,KNO3,5-30 ppm,61.33,5.2,31"
+                                << "NO3"
+                                << "KNO3"
                                 << "5-30 ppm" << 61.33 << 5.2 << 31;
-    QTest::newRow("three fields repeat the last")
-        << "Fe,Chelate,7" << "Fe" << "Chelate" << "7" << 7.0 << 7.0 << 7;
-    QTest::newRow("three fields, text last")
-        << "Fe,Chelate,0.1-0.5 ppm" << "Fe" << "Chelate" << "0.1-0.5 ppm" << 0.0 << 0.0 << 0;
-    QTest::newRow("numbers that are not numbers") << "K,KCl,x,lots,1 tsp,many" << "K" << "KCl"
+    QTest::newRow("three fields repeat the last") << "Fe,Chelate,7"
+                                                  << "Fe"
+                                                  << "Chelate"
+                                                  << "7" << 7.0 << 7.0 << 7;
+    QTest::newRow("three fields, text last") << "Fe,Chelate,0.1-0.5 ppm"
+                                             << "Fe"
+                                             << "Chelate"
+                                             << "0.1-0.5 ppm" << 0.0 << 0.0 << 0;
+    QTest::newRow("numbers that are not numbers") << "K,KCl,x,lots,1 tsp,many"
+                                                  << "K"
+                                                  << "KCl"
                                                   << "x" << 0.0 << 0.0 << 0;
-    QTest::newRow("solubility halves to even") << "K,KCl,x,1,1,2.5" << "K" << "KCl" << "x" << 1.0
-                                               << 1.0 << 2;
-    QTest::newRow("solubility rounded") << "K,KCl,x,1,1,3.5" << "K" << "KCl" << "x" << 1.0 << 1.0
-                                        << 4;
-    QTest::newRow("second = cuts the value") << "K,KCl,x,1,2,3=extra" << "K" << "KCl" << "x"
-                                             << 1.0 << 2.0 << 3;
-    QTest::newRow("blanks around numbers") << "K,KCl,x, 1.5 , 2 , 34 " << "K" << "KCl" << "x"
-                                           << 1.5 << 2.0 << 34;
+    QTest::newRow("solubility halves to even") << "K,KCl,x,1,1,2.5"
+                                               << "K"
+                                               << "KCl"
+                                               << "x" << 1.0 << 1.0 << 2;
+    QTest::newRow("solubility rounded") << "K,KCl,x,1,1,3.5"
+                                        << "K"
+                                        << "KCl"
+                                        << "x" << 1.0 << 1.0 << 4;
+    QTest::newRow("second = cuts the value") << "K,KCl,x,1,2,3=extra"
+                                             << "K"
+                                             << "KCl"
+                                             << "x" << 1.0 << 2.0 << 3;
+    QTest::newRow("blanks around numbers") << "K,KCl,x, 1.5 , 2 , 34 "
+                                           << "K"
+                                           << "KCl"
+                                           << "x" << 1.5 << 2.0 << 34;
 }
 
-void TestNutrients::fields()
-{
+void TestNutrients::fields() {
     QFETCH(QString, value);
     const auto nutrients = load("[nutrients]\nkey=" + value.toUtf8() + "\n");
     QCOMPARE(nutrients.size(), std::size_t(1));
@@ -214,8 +222,7 @@ void TestNutrients::fields()
 
 // The value after "=" is cut to 255 characters before the fields are split: fields that start
 // beyond the cut are lost and the last field left is repeated.
-void TestNutrients::longValueCutAt255()
-{
+void TestNutrients::longValueCutAt255() {
     const QString target(300, 'x');
     const auto nutrients = load("[nutrients]\nk=Fe,C," + target.toUtf8() + ",12.5,5.2,31\n");
     QCOMPARE(nutrients.size(), std::size_t(1));
@@ -232,42 +239,41 @@ void TestNutrients::longValueCutAt255()
     QCOMPARE(fits[0].Solubility, 2);
 }
 
-void TestNutrients::commaLocaleReadsDots()
-{
+void TestNutrients::commaLocaleReadsDots() {
     QLocale::setDefault(QLocale(QLocale::German));
-    const auto nutrients =
-        ParseNutrients(ReadNutrientEntries(IniDocument::fromBytes(
-            "[nutrients]\nk=Fe,FeSO4,x,12.5,2.25,7.5\n")));
+    const auto nutrients = ParseNutrients(
+        ReadNutrientEntries(IniDocument::fromBytes("[nutrients]\nk=Fe,FeSO4,x,12.5,2.25,7.5\n")));
     QCOMPARE(double(nutrients[0].Percent), 12.5);
     QCOMPARE(double(nutrients[0].GramsPerTsp), 2.25);
     QCOMPARE(nutrients[0].Solubility, 8);
 }
 
-void TestNutrients::listTexts()
-{
+void TestNutrients::listTexts() {
     const auto nutrients = load("[nutrients]\n2=NO3,KNO3,x,1,1,1\n1=K,K2SO4,x,1,1,1\n");
     QCOMPARE(NutrientListTexts(nutrients), QStringList({"K in K2SO4", "NO3 in KNO3"}));
     QVERIFY(NutrientListTexts({}).isEmpty());
 }
 
-void TestNutrients::formulaParser_data()
-{
+void TestNutrients::formulaParser_data() {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("percent");
     // Hand-worked from the atomic weights: K 39.098 / KCl 74.548.
-    QTest::newRow("KCl") << "KCl" << "K" << 100 * 39.098 / 74.548;
+    QTest::newRow("KCl") << "KCl"
+                         << "K" << 100 * 39.098 / 74.548;
     // Mg 24.305 / (24.305 + 32.06 + 4 * 15.999 + 7 * 18.015).
-    QTest::newRow("middle dot hydrate") << QStringLiteral("MgSO4\u00B77H2O") << "Mg"
-                                        << 100 * 24.305 / 246.466;
-    QTest::newRow("dot hydrate") << "MgSO4.7H2O" << "Mg" << 100 * 24.305 / 246.466;
+    QTest::newRow("middle dot hydrate")
+        << QStringLiteral("MgSO4\u00B77H2O") << "Mg" << 100 * 24.305 / 246.466;
+    QTest::newRow("dot hydrate") << "MgSO4.7H2O"
+                                 << "Mg" << 100 * 24.305 / 246.466;
     // 2 * 62.004 / (40.078 + 2 * 62.004 + 4 * 18.015).
-    QTest::newRow("bracket group") << "Ca(NO3)2.4H2O" << "NO3" << 100 * 124.008 / 236.146;
-    QTest::newRow("urea") << "CO(NH2)2" << "N" << 100 * 28.014 / 60.056;
+    QTest::newRow("bracket group") << "Ca(NO3)2.4H2O"
+                                   << "NO3" << 100 * 124.008 / 236.146;
+    QTest::newRow("urea") << "CO(NH2)2"
+                          << "N" << 100 * 28.014 / 60.056;
 }
 
-void TestNutrients::formulaParser()
-{
+void TestNutrients::formulaParser() {
     QFETCH(QString, formula);
     QFETCH(QString, name);
     QFETCH(double, percent);
@@ -281,8 +287,7 @@ void TestNutrients::formulaParser()
     QVERIFY(!parseFormula("Ca(NO3"));
 }
 
-void TestNutrients::shippedTable()
-{
+void TestNutrients::shippedTable() {
     const IniDocument ini = IniDocument::fromBytes(shippedFile());
     QCOMPARE(ini.sections(), QStringList({"co2", "nutrient", "nutrients"}));
     // The shipped defaults are the program's own.
@@ -315,8 +320,7 @@ void TestNutrients::shippedTable()
 // Products sold by their label figure have no single formula to check.
 static const QStringList LabelFigureProducts = {"Plantex CSM+B", "Fe-DTPA 11%", "Fe-EDTA 13%"};
 
-void TestNutrients::shippedPercentMatchesFormula()
-{
+void TestNutrients::shippedPercentMatchesFormula() {
     const IniDocument ini = IniDocument::fromBytes(shippedFile());
     int checked = 0;
     for (const TNutrient &n : ParseNutrients(ReadNutrientEntries(ini), QLocale::c())) {

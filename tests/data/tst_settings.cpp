@@ -8,13 +8,11 @@
 #include <QTest>
 
 namespace {
-QByteArray readAll(const QString &path)
-{
+QByteArray readAll(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-void writeAll(const QString &path, const QByteArray &bytes)
-{
+void writeAll(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
@@ -37,8 +35,7 @@ private slots:
     void refusedSave();
 };
 
-void TestSettings::missingFileGivesDefaults()
-{
+void TestSettings::missingFileGivesDefaults() {
     QTemporaryDir dir;
     const TSettings s = ReadSettings(IniDocument::load(SettingsPath(dir.path())));
     QCOMPARE(s.phstart, 6.0);
@@ -57,8 +54,7 @@ void TestSettings::missingFileGivesDefaults()
     QCOMPARE(s.deflit, 189);
 }
 
-void TestSettings::firstSaveWritesTwoSections()
-{
+void TestSettings::firstSaveWritesTwoSections() {
     QTemporaryDir dir;
     const QString path = SettingsPath(dir.path());
     QCOMPARE(path, dir.path() + "/mossgrove.ini");
@@ -88,25 +84,33 @@ void TestSettings::firstSaveWritesTwoSections()
     QCOMPARE(IniDocument::load(path).sections(), QStringList({"co2", "nutrient"}));
 }
 
-void TestSettings::floats_data()
-{
+void TestSettings::floats_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("expected");
-    QTest::newRow("plain") << "6.5" << "C" << 6.5;
-    QTest::newRow("blanks") << "  7.25 " << "C" << 7.25;
-    QTest::newRow("exponent") << "1E1" << "C" << 10.0;
-    QTest::newRow("negative") << "-1.5" << "C" << -1.5;
-    QTest::newRow("empty gives default") << "" << "C" << 6.0;
-    QTest::newRow("letters give default") << "abc" << "C" << 6.0;
-    QTest::newRow("unit gives default") << "6 pH" << "C" << 6.0;
-    QTest::newRow("comma locale") << "6,5" << "de_DE" << 6.5;
-    QTest::newRow("dot in comma locale gives default") << "6.5" << "de_DE" << 6.0;
-    QTest::newRow("infinity gives default") << "1E999" << "C" << 6.0;
+    QTest::newRow("plain") << "6.5"
+                           << "C" << 6.5;
+    QTest::newRow("blanks") << "  7.25 "
+                            << "C" << 7.25;
+    QTest::newRow("exponent") << "1E1"
+                              << "C" << 10.0;
+    QTest::newRow("negative") << "-1.5"
+                              << "C" << -1.5;
+    QTest::newRow("empty gives default") << ""
+                                         << "C" << 6.0;
+    QTest::newRow("letters give default") << "abc"
+                                          << "C" << 6.0;
+    QTest::newRow("unit gives default") << "6 pH"
+                                        << "C" << 6.0;
+    QTest::newRow("comma locale") << "6,5"
+                                  << "de_DE" << 6.5;
+    QTest::newRow("dot in comma locale gives default") << "6.5"
+                                                       << "de_DE" << 6.0;
+    QTest::newRow("infinity gives default") << "1E999"
+                                            << "C" << 6.0;
 }
 
-void TestSettings::floats()
-{
+void TestSettings::floats() {
     QFETCH(QString, text);
     QFETCH(QString, locale);
     QFETCH(double, expected);
@@ -114,27 +118,37 @@ void TestSettings::floats()
     QCOMPARE(ReadSettings(ini, QLocale(locale)).phstart, expected);
 }
 
-void TestSettings::integers_data()
-{
+void TestSettings::integers_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("expected");
-    QTest::newRow("hex colour") << "colorgood" << "0x00FF00" << qint64(0x00FF00);
-    QTest::newRow("upper-case X, lower-case digits") << "colorgood" << "0X0000ff" << qint64(255);
-    QTest::newRow("decimal colour") << "colorgood" << "65280" << qint64(65280);
-    QTest::newRow("invalid colour") << "colorgood" << "abc" << qint64(32768);
-    QTest::newRow("empty colour") << "colorgood" << "" << qint64(32768);
-    QTest::newRow("bare 0x is not hex") << "colorgood" << "0x" << qint64(32768);
-    QTest::newRow("hex with junk") << "colorgood" << "0x12G4" << qint64(32768);
-    QTest::newRow("fraction is no integer") << "colorgood" << "1.5" << qint64(32768);
-    QTest::newRow("hex integer") << "solution" << "0x1F4" << qint64(500);
-    QTest::newRow("decimal integer") << "defgal" << "75" << qint64(75);
-    QTest::newRow("negative integer") << "deflit" << "-3" << qint64(-3);
-    QTest::newRow("too large integer") << "deflit" << "99999999999" << qint64(189);
+    QTest::newRow("hex colour") << "colorgood"
+                                << "0x00FF00" << qint64(0x00FF00);
+    QTest::newRow("upper-case X, lower-case digits") << "colorgood"
+                                                     << "0X0000ff" << qint64(255);
+    QTest::newRow("decimal colour") << "colorgood"
+                                    << "65280" << qint64(65280);
+    QTest::newRow("invalid colour") << "colorgood"
+                                    << "abc" << qint64(32768);
+    QTest::newRow("empty colour") << "colorgood"
+                                  << "" << qint64(32768);
+    QTest::newRow("bare 0x is not hex") << "colorgood"
+                                        << "0x" << qint64(32768);
+    QTest::newRow("hex with junk") << "colorgood"
+                                   << "0x12G4" << qint64(32768);
+    QTest::newRow("fraction is no integer") << "colorgood"
+                                            << "1.5" << qint64(32768);
+    QTest::newRow("hex integer") << "solution"
+                                 << "0x1F4" << qint64(500);
+    QTest::newRow("decimal integer") << "defgal"
+                                     << "75" << qint64(75);
+    QTest::newRow("negative integer") << "deflit"
+                                      << "-3" << qint64(-3);
+    QTest::newRow("too large integer") << "deflit"
+                                       << "99999999999" << qint64(189);
 }
 
-void TestSettings::integers()
-{
+void TestSettings::integers() {
     QFETCH(QString, key);
     QFETCH(QString, text);
     QFETCH(qint64, expected);
@@ -142,7 +156,7 @@ void TestSettings::integers()
     const IniDocument ini =
         IniDocument::fromBytes(QString("[%1]\n%2=%3\n").arg(section, key, text).toUtf8());
     const TSettings s = ReadSettings(ini, QLocale::c());
-    const qint64 got = key == "colorgood" ? qint64(s.colorgood)
+    const qint64 got = key == "colorgood"  ? qint64(s.colorgood)
                        : key == "solution" ? qint64(s.solution)
                        : key == "defgal"   ? qint64(s.defgal)
                                            : qint64(s.deflit);
@@ -150,8 +164,7 @@ void TestSettings::integers()
 }
 
 // The file uses the locale's separator both ways: the default locale is what the window uses.
-void TestSettings::commaSeparatorRoundTrip()
-{
+void TestSettings::commaSeparatorRoundTrip() {
     QLocale::setDefault(QLocale(QLocale::German));
     IniDocument ini;
     TSettings s;
@@ -167,8 +180,7 @@ void TestSettings::commaSeparatorRoundTrip()
     QCOMPARE(back.co2max, 25.5);
 }
 
-void TestSettings::unknownEntriesKeptByteForByte()
-{
+void TestSettings::unknownEntriesKeptByteForByte() {
     QTemporaryDir dir;
     const QString path = SettingsPath(dir.path());
     const QByteArray before = "; my notes \xE4\xF6\r\n"
@@ -222,8 +234,7 @@ void TestSettings::unknownEntriesKeptByteForByte()
                                        "deflit=189\r\n"));
 }
 
-void TestSettings::refusedSave()
-{
+void TestSettings::refusedSave() {
     QTemporaryDir dir;
     const QString path = SettingsPath(dir.path());
     IniDocument ini = IniDocument::load(path);
