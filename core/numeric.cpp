@@ -130,10 +130,62 @@ QStringView TrimBlanks(QStringView text) {
 
 enum class ParseStatus { Ok, Invalid };
 
+// Powers of ten up to the largest one a long double holds exactly: 5^27 < 2^64 with the 64-bit
+// significand of the x87 format, 5^22 < 2^53 where long double is a plain double.
+constexpr long double PlainPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                      1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                      1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                      1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int LongDoubleBits = std::numeric_limits<long double>::digits;
+constexpr int PlainMaxScale = LongDoubleBits >= 64 ? 27 : LongDoubleBits >= 53 ? 22 : 0;
+constexpr int PlainMaxDigits = std::numeric_limits<long double>::digits10;
+
+// The everyday case, [sign] digits [separator digits] with few digits and no exponent, without
+// the general conversion: the digits read as one integer m and the fraction length k are both
+// exact in long double, and so is 10^k, so the one division m / 10^k, rounded to nearest like
+// every floating-point operation, is the correctly rounded value the general route also gives.
+// Anything else answers false and takes the general route.
+bool ParsePlainDecimal(QStringView text, QStringView separator, long double &out) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    bool negative = false;
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    std::uint64_t m = 0;
+    int digits = 0;      // all mantissa digits
+    int significant = 0; // from the first non-zero one on
+    int scale = 0;       // digits after the separator
+    auto take = [&](char16_t c) {
+        m = m * 10 + (c - u'0');
+        ++digits;
+        if (m != 0)
+            ++significant;
+    };
+    while (i < n && text[i] >= u'0' && text[i] <= u'9' && significant <= PlainMaxDigits)
+        take(text[i++].unicode());
+    if (!separator.isEmpty() && text.sliced(i).startsWith(separator)) {
+        i += separator.size();
+        while (i < n && text[i] >= u'0' && text[i] <= u'9' && significant <= PlainMaxDigits) {
+            take(text[i++].unicode());
+            ++scale;
+        }
+    }
+    if (i != n || digits == 0 || significant > PlainMaxDigits || scale > PlainMaxScale)
+        return false;
+    const long double value = scale == 0 ? static_cast<long double>(m)
+                                         : static_cast<long double>(m) / PlainPow10[scale];
+    out = negative ? -value : value;
+    return true;
+}
+
 // [sign] digits [separator digits] [E [sign] digits], at least one mantissa digit; the text is
 // already trimmed. Converted in one step from the decimal text to long double (no double
 // detour), independent of the C locale.
 ParseStatus ParseNumber(QStringView text, QStringView separator, long double &out) {
+    if (ParsePlainDecimal(text, separator, out))
+        return ParseStatus::Ok;
     std::string ascii;
     ascii.reserve(static_cast<std::size_t>(text.size()) + 2);
     qsizetype i = 0;
@@ -297,19 +349,23 @@ QString FormatGeneral(long double x) {
     return FormatGeneral(x, QLocale().decimalPoint());
 }
 
-long double ParseFloatOrZero(const QString &text, const QLocale &locale) {
+long double ParseFloatOrZero(QStringView text, QStringView decimalSeparator) {
     long double value = 0;
-    if (ParseNumber(TrimBlanks(text), locale.decimalPoint(), value) != ParseStatus::Ok)
+    if (ParseNumber(TrimBlanks(text), decimalSeparator, value) != ParseStatus::Ok)
         return 0;
     return value;
 }
 
-std::int32_t ParseIntOrZero(const QString &text, const QLocale &locale) {
+long double ParseFloatOrZero(const QString &text, const QLocale &locale) {
+    return ParseFloatOrZero(QStringView(text), locale.decimalPoint());
+}
+
+std::int32_t ParseIntOrZero(QStringView text, QStringView decimalSeparator) {
     const QStringView trimmed = TrimBlanks(text);
     if (trimmed.isEmpty())
         return 0;
     long double value = 0;
-    if (ParseNumber(trimmed, locale.decimalPoint(), value) != ParseStatus::Ok)
+    if (ParseNumber(trimmed, decimalSeparator, value) != ParseStatus::Ok)
         return 0;
     // Halves to the even neighbour.
     long double whole = std::floor(value);
@@ -322,17 +378,21 @@ std::int32_t ParseIntOrZero(const QString &text, const QLocale &locale) {
     return static_cast<std::int32_t>(whole);
 }
 
+std::int32_t ParseIntOrZero(const QString &text, const QLocale &locale) {
+    return ParseIntOrZero(QStringView(text), locale.decimalPoint());
+}
+
 QString DotToLocal(const QString &text, const QLocale &locale) {
     const QString sep = locale.decimalPoint();
-    if (sep == QLatin1String("."))
+    if (sep == QLatin1String(".") || !text.contains(QLatin1Char('.')))
         return text;
     QString out = text;
     out.replace(QLatin1Char('.'), sep);
     return out;
 }
 
-QString TokenAt(const QString &text, QChar delimiter, int n) {
-    QString rest = text;
+QStringView TokenAt(QStringView text, QChar delimiter, int n) {
+    QStringView rest = text;
     int count = 0;
     qsizetype at;
     while ((at = rest.indexOf(delimiter)) >= 0) {
@@ -341,8 +401,14 @@ QString TokenAt(const QString &text, QChar delimiter, int n) {
             break;
         rest = rest.mid(at + 1, 255);
     }
-    at = rest.indexOf(delimiter);
-    return at >= 0 ? rest.left(at) : rest;
+    // `at` is the delimiter that ended the search, if any.
+    return at >= 0 ? rest.first(at) : rest;
+}
+
+QString TokenAt(const QString &text, QChar delimiter, int n) {
+    const QStringView token = TokenAt(QStringView(text), delimiter, n);
+    // A text without the delimiter is its own field: share it rather than copy it.
+    return token.size() == text.size() ? text : token.toString();
 }
 
 QString FormatFixed(long double value, int decimals, const QString &decimalSeparator) {

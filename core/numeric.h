@@ -23,10 +23,16 @@ QString FormatGeneral(long double x); // with QLocale()'s separator
 long double ParseFloatOrZero(const QString &text, const QLocale &locale = QLocale());
 std::int32_t ParseIntOrZero(const QString &text, const QLocale &locale = QLocale());
 QString DotToLocal(const QString &text, const QLocale &locale = QLocale());
+// The same conversions with the locale's decimal separator given, for callers that convert many
+// texts and fetch the separator once.
+long double ParseFloatOrZero(QStringView text, QStringView decimalSeparator);
+std::int32_t ParseIntOrZero(QStringView text, QStringView decimalSeparator);
 
 // The n-th (n >= 1) field of text split at `delimiter`; the part after each skipped delimiter is
 // cut to 255 characters; a request past the last field gives the last field.
 QString TokenAt(const QString &text, QChar delimiter, int n);
+// The same field as a view into `text`, without copying.
+QStringView TokenAt(QStringView text, QChar delimiter, int n);
 
 // Numeric field conversions.
 // Value to text with exactly `decimals` fraction digits, halves away from zero as the number

@@ -134,9 +134,21 @@ bool IniDocument::hasSection(const QString &section) const {
 // A section named twice in a file is read as one: its entries are those under either header.
 std::vector<std::pair<QString, QString>> IniDocument::entries(const QString &section) const {
     std::vector<std::pair<QString, QString>> result;
-    QSet<QString> seen;
-    seen.reserve(64);
+    // Counted first, so that a long section fills its list and key set without regrowing them.
+    std::size_t count = 0;
     bool inside = false;
+    for (const Line &line : m_lines) {
+        if (line.kind == Line::Section)
+            inside = sameName(line.name, section);
+        else if (inside && line.kind == Line::Entry)
+            ++count;
+    }
+    if (count == 0)
+        return result;
+    result.reserve(count);
+    QSet<QString> seen;
+    seen.reserve(static_cast<qsizetype>(count));
+    inside = false;
     for (const Line &line : m_lines) {
         if (line.kind == Line::Section) {
             inside = sameName(line.name, section);

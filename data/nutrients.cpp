@@ -13,54 +13,112 @@ QStringList ReadNutrientEntries(const IniDocument &ini) {
     QStringList entries;
     const auto pairs = ini.entries(NutrientsSection);
     entries.reserve(static_cast<qsizetype>(pairs.size()));
-    for (const auto &[key, value] : pairs)
-        entries.append(key + QLatin1Char('=') + value);
+    for (const auto &[key, value] : pairs) {
+        QString entry;
+        entry.reserve(key.size() + 1 + value.size());
+        entry.append(key).append(QLatin1Char('=')).append(value);
+        entries.append(std::move(entry));
+    }
     return entries;
 }
+
+namespace {
+
+// DotToLocal followed by a conversion with the locale's separator reads each "." where the
+// separator stands. When the field holds no separator of its own, and the separator is one
+// character the number rules give no other meaning, reading "." as the separator is the same
+// conversion without the copy. A comma is never inside a field, so this covers both the "."
+// and the "," locales; any other case takes the two steps.
+class FieldNumbers {
+public:
+    explicit FieldNumbers(const QLocale &locale)
+        : m_locale(locale), m_separator(locale.decimalPoint()) {
+        const QChar c = m_separator.size() == 1 ? m_separator[0] : QChar();
+        m_direct = m_separator.size() == 1 && c.unicode() > 32 && !(c >= u'0' && c <= u'9') &&
+                   c != u'+' && c != u'-' && c != u'E' && c != u'e';
+    }
+    long double floatAt(QStringView field) const {
+        if (direct(field))
+            return ParseFloatOrZero(field, u".");
+        return ParseFloatOrZero(DotToLocal(field.toString(), m_locale), m_separator);
+    }
+    std::int32_t intAt(QStringView field) const {
+        if (direct(field))
+            return ParseIntOrZero(field, u".");
+        return ParseIntOrZero(DotToLocal(field.toString(), m_locale), m_separator);
+    }
+
+private:
+    bool direct(QStringView field) const {
+        return m_direct && (m_separator[0] == u'.' || !field.contains(m_separator[0]));
+    }
+    const QLocale &m_locale;
+    QString m_separator;
+    bool m_direct = false;
+};
+
+} // namespace
 
 std::vector<TNutrient> ParseNutrients(QStringList entries, const QLocale &locale) {
     const QChar equals = QLatin1Char('=');
     const QChar comma = QLatin1Char(',');
-    for (QString &entry : entries)
-        entry = TokenAt(entry, equals, 2);
+    // Each entry becomes its value; views into `entries`, which outlives them.
+    std::vector<QStringView> values;
+    values.reserve(static_cast<std::size_t>(entries.size()));
+    for (const QString &entry : std::as_const(entries))
+        values.push_back(TokenAt(QStringView(entry), equals, 2));
 
     // The whole value decides the order, so the list runs by nutrient name, then compound.
-    // Sort keys are computed once per entry instead of once per comparison.
+    // Entries that compare equal keep their file order, so a load always gives the same list.
+    std::vector<std::size_t> order(values.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    struct Keyed {
-        QCollatorSortKey key;
-        qsizetype index;
-    };
-    std::vector<Keyed> order;
-    order.reserve(static_cast<std::size_t>(entries.size()));
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        order.push_back({collator.sortKey(entries[i]), i});
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Keyed &a, const Keyed &b) { return a.key.compare(b.key) < 0; });
+    if (locale.language() == QLocale::C) {
+        // The C locale collates by code point; its sort keys would not ignore case, so the
+        // collator compares the texts themselves.
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return collator.compare(values[a], values[b]) < 0;
+        });
+    } else {
+        // One sort key per entry instead of a collation on every comparison; the collator
+        // reads each value in place.
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(values.size());
+        for (QStringView value : values)
+            keys.push_back(collator.sortKey(QString::fromRawData(value.data(), value.size())));
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return keys[a].compare(keys[b]) < 0;
+        });
+    }
 
+    const FieldNumbers numbers(locale);
     std::vector<TNutrient> nutrients;
     nutrients.reserve(order.size());
-    for (const Keyed &k : order) {
-        const QString line = TokenAt(entries[k.index], equals, 2);
+    for (const std::size_t index : order) {
+        const QStringView line = TokenAt(values[index], equals, 2);
         // Field i is TokenAt(line, ",", i). TokenAt reaches field i by cutting the text after
         // each of the first i - 1 commas to 255 characters; doing those cuts once, in turn,
         // gives the same six fields without repeating the earlier cuts for every field.
-        QString field[6];
-        QString rest = line;
-        for (int i = 0; i < 6; ++i) {
-            field[i] = TokenAt(rest, comma, 1);
+        QStringView field[6];
+        QStringView rest = line;
+        for (QStringView &f : field) {
             const qsizetype at = rest.indexOf(comma);
-            if (at >= 0)
+            if (at < 0) {
+                f = rest;
+            } else {
+                f = rest.first(at);
                 rest = rest.mid(at + 1, 255);
+            }
         }
         TNutrient n;
-        n.Name = std::move(field[0]);
-        n.Compound = std::move(field[1]);
-        n.Target = std::move(field[2]);
-        n.Percent = ParseFloatOrZero(DotToLocal(field[3], locale), locale);
-        n.GramsPerTsp = ParseFloatOrZero(DotToLocal(field[4], locale), locale);
-        n.Solubility = ParseIntOrZero(DotToLocal(field[5], locale), locale);
+        n.Name = field[0].toString();
+        n.Compound = field[1].toString();
+        n.Target = field[2].toString();
+        n.Percent = numbers.floatAt(field[3]);
+        n.GramsPerTsp = numbers.floatAt(field[4]);
+        n.Solubility = numbers.intAt(field[5]);
         nutrients.push_back(std::move(n));
     }
     return nutrients;
@@ -69,7 +127,12 @@ std::vector<TNutrient> ParseNutrients(QStringList entries, const QLocale &locale
 QStringList NutrientListTexts(const std::vector<TNutrient> &nutrients) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(nutrients.size()));
-    for (const TNutrient &n : nutrients)
-        texts.append(n.Name + QStringLiteral(" in ") + n.Compound);
+    const QLatin1StringView in(" in ");
+    for (const TNutrient &n : nutrients) {
+        QString text;
+        text.reserve(n.Name.size() + in.size() + n.Compound.size());
+        text.append(n.Name).append(in).append(n.Compound);
+        texts.append(std::move(text));
+    }
     return texts;
 }

@@ -4,11 +4,14 @@
 
 #include "data/nutrients.h"
 
+#include <QCollator>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,18 +47,22 @@ const QString &tablePath() {
     return path;
 }
 
-void LoadNutrientTable(benchmark::State &state) {
+// The C locale collates by code point; a user's own locale collates through ICU.
+const QLocale English(QLocale::English, QLocale::UnitedStates);
+
+void LoadNutrientTable(benchmark::State &state, const QLocale &locale) {
     const QString &path = tablePath();
     for (auto _ : state) {
         const IniDocument ini = IniDocument::load(path);
-        const auto nutrients = ParseNutrients(ReadNutrientEntries(ini), QLocale::c());
+        const auto nutrients = ParseNutrients(ReadNutrientEntries(ini), locale);
         const QStringList texts = NutrientListTexts(nutrients);
         if (nutrients.size() != Entries)
             state.SkipWithError("wrong entry count");
         benchmark::DoNotOptimize(texts.constData());
     }
 }
-BENCHMARK(LoadNutrientTable)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadNutrientTable, english, English)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadNutrientTable, c_locale, QLocale::c())->Unit(benchmark::kMillisecond);
 
 void ReadAndSplitOnly(benchmark::State &state) {
     const QString &path = tablePath();
@@ -76,6 +83,51 @@ void ReadAndSplitOnly(benchmark::State &state) {
     }
 }
 BENCHMARK(ReadAndSplitOnly)->Unit(benchmark::kMillisecond);
+
+// The phases of the load, each on its own, to show where the time goes.
+void PhaseReadDocument(benchmark::State &state) {
+    const QString &path = tablePath();
+    for (auto _ : state) {
+        const IniDocument ini = IniDocument::load(path);
+        benchmark::DoNotOptimize(&ini);
+    }
+}
+BENCHMARK(PhaseReadDocument)->Unit(benchmark::kMillisecond);
+
+void PhaseListEntries(benchmark::State &state) {
+    const IniDocument ini = IniDocument::load(tablePath());
+    for (auto _ : state) {
+        const QStringList entries = ReadNutrientEntries(ini);
+        benchmark::DoNotOptimize(entries.constData());
+    }
+}
+BENCHMARK(PhaseListEntries)->Unit(benchmark::kMillisecond);
+
+void PhaseSortKeys(benchmark::State &state) {
+    QStringList values;
+    for (const QString &entry : ReadNutrientEntries(IniDocument::load(tablePath())))
+        values.append(entry.section(QLatin1Char('='), 1));
+    QCollator collator(English);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    for (auto _ : state) {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(static_cast<std::size_t>(values.size()));
+        for (const QString &value : values)
+            keys.push_back(collator.sortKey(value));
+        benchmark::DoNotOptimize(keys.data());
+    }
+}
+BENCHMARK(PhaseSortKeys)->Unit(benchmark::kMillisecond);
+
+void PhaseParseNutrients(benchmark::State &state, const QLocale &locale) {
+    const QStringList entries = ReadNutrientEntries(IniDocument::load(tablePath()));
+    for (auto _ : state) {
+        const auto nutrients = ParseNutrients(entries, locale);
+        benchmark::DoNotOptimize(nutrients.data());
+    }
+}
+BENCHMARK_CAPTURE(PhaseParseNutrients, english, English)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PhaseParseNutrients, c_locale, QLocale::c())->Unit(benchmark::kMillisecond);
 
 } // namespace
 
