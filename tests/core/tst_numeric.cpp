@@ -275,6 +275,23 @@ void TestNumeric::parseFloatOrZero_data() {
     QTest::newRow("German comma") << "2,5" << German << 2.5L;
     QTest::newRow("dot in German") << "2.5" << German << 0.0L;
     QTest::newRow("chart cell") << "30.1" << English << 30.1L;
+    // Plain decimals and the forms around them must read alike, whichever way they are read.
+    QTest::newRow("plus sign") << "+5" << English << 5.0L;
+    QTest::newRow("blanks around a whole") << " 5 " << English << 5.0L;
+    QTest::newRow("separator without fraction") << "5." << English << 5.0L;
+    QTest::newRow("fraction without whole") << ".25" << English << 0.25L;
+    QTest::newRow("separator alone") << "." << English << 0.0L;
+    QTest::newRow("lower-case exponent") << "1e3" << English << 1000.0L;
+    QTest::newRow("exponent without digits") << "1e" << English << 0.0L;
+    QTest::newRow("negative zero") << "-0.0" << English << -0.0L;
+    QTest::newRow("leading zeros") << "0000012.50" << English << 12.5L;
+    QTest::newRow("tenth, not exact in binary") << "0.1" << English << 0.1L;
+    QTest::newRow("18 digits") << "123456789.012345678" << English << 123456789.012345678L;
+    QTest::newRow("20 digits") << "1234567890.1234567891" << English << 1234567890.1234567891L;
+    QTest::newRow("27 fraction digits") << "0.000000000000000000000000001" << English << 1e-27L;
+    QTest::newRow("28 fraction digits") << "0.0000000000000000000000000001" << English << 1e-28L;
+    QTest::newRow("dot in German") << "12.5" << German << 0.0L;
+    QTest::newRow("second separator") << "1.2.3" << English << 0.0L;
 }
 
 void TestNumeric::parseFloatOrZero() {
@@ -308,6 +325,14 @@ void TestNumeric::parseIntOrZero_data() {
     QTest::newRow("beyond largest") << "2147483648" << English << 0;
     QTest::newRow("smallest") << "-2147483648" << English << -2147483647 - 1;
     QTest::newRow("beyond smallest") << "-2147483649" << English << 0;
+    QTest::newRow("plus sign") << "+7" << English << 7;
+    QTest::newRow("separator without fraction") << "7." << English << 7;
+    QTest::newRow("half to even, fraction only") << ".5" << English << 0;
+    QTest::newRow("one and a half") << "1.50" << English << 2;
+    QTest::newRow("large half to even, down") << "2147483646.5" << English << 2147483646;
+    QTest::newRow("large half to even, up") << "2147483645.5" << English << 2147483646;
+    QTest::newRow("half to even beyond largest") << "2147483647.5" << English << 0;
+    QTest::newRow("half of an exponent") << "25e-1" << English << 2;
 }
 
 void TestNumeric::parseIntOrZero() {

@@ -113,7 +113,8 @@ private slots:
     void fields_data();
     void fields();
     void longValueCutAt255();
-    void commaLocaleReadsDots();
+    void localeReadsDots_data();
+    void localeReadsDots();
     void listTexts();
     void formulaParser_data();
     void formulaParser();
@@ -132,29 +133,40 @@ void TestNutrients::entriesInFileOrder() {
 void TestNutrients::sortedIgnoringCase_data() {
     QTest::addColumn<QByteArray>("section");
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QLocale>("locale");
+    const QLocale english(QLocale::English);
     QTest::newRow("Iron before Zinc whatever the keys")
-        << QByteArray("a=Zinc,ZnSO4,x,1,1,1\nb=Iron,FeSO4,x,1,1,1\n")
-        << QStringList{"Iron", "Zinc"};
+        << QByteArray("a=Zinc,ZnSO4,x,1,1,1\nb=Iron,FeSO4,x,1,1,1\n") << QStringList{"Iron", "Zinc"}
+        << english;
     QTest::newRow("Iron before Zinc, keys reversed")
-        << QByteArray("b=Zinc,ZnSO4,x,1,1,1\na=Iron,FeSO4,x,1,1,1\n")
-        << QStringList{"Iron", "Zinc"};
+        << QByteArray("b=Zinc,ZnSO4,x,1,1,1\na=Iron,FeSO4,x,1,1,1\n") << QStringList{"Iron", "Zinc"}
+        << english;
     QTest::newRow("case ignored") << QByteArray("k1=potash,x\nk2=Nitrate,y\nk3=iron,z\n")
-                                  << QStringList{"iron", "Nitrate", "potash"};
+                                  << QStringList{"iron", "Nitrate", "potash"} << english;
     QTest::newRow("name first, compound second")
-        << QByteArray("1=K,KNO3\n2=Fe,Zn\n3=K,KCl\n") << QStringList{"Fe", "K", "K"};
+        << QByteArray("1=K,KNO3\n2=Fe,Zn\n3=K,KCl\n") << QStringList{"Fe", "K", "K"} << english;
     QTest::newRow("case-equal values stay together")
         << QByteArray("1=Zinc,x\n2=IRON,FESO4\n3=Iron,FeSO4\n4=iron,feso4\n5=Boron,y\n")
-        << QStringList{"Boron", "IRON", "Iron", "iron", "Zinc"};
+        << QStringList{"Boron", "IRON", "Iron", "iron", "Zinc"} << english;
+    // The C locale collates by code point, still ignoring case: lower-case names do not all
+    // follow the capitals.
+    QTest::newRow("C locale, case ignored")
+        << QByteArray("k1=zinc,x\nk2=Nitrate,y\nk3=iron,z\nk4=Boron,w\n")
+        << QStringList{"Boron", "iron", "Nitrate", "zinc"} << QLocale::c();
+    QTest::newRow("C locale, case-equal values stay together")
+        << QByteArray("1=zinc,x\n2=IRON,FESO4\n3=Iron,FeSO4\n4=iron,feso4\n5=Boron,y\n")
+        << QStringList{"Boron", "IRON", "Iron", "iron", "zinc"} << QLocale::c();
 }
 
 void TestNutrients::sortedIgnoringCase() {
     QFETCH(QByteArray, section);
     QFETCH(QStringList, names);
-    const auto nutrients = load("[nutrients]\n" + section, QLocale(QLocale::English));
+    QFETCH(QLocale, locale);
+    const auto nutrients = load("[nutrients]\n" + section, locale);
     QStringList got;
     for (const TNutrient &n : nutrients)
         got.append(n.Name);
-    if (QTest::currentDataTag() == QByteArrayLiteral("case-equal values stay together")) {
+    if (QByteArray(QTest::currentDataTag()).contains("case-equal")) {
         // Equal entries keep no particular order: compare ignoring case.
         QCOMPARE(got.size(), names.size());
         for (qsizetype i = 0; i < got.size(); ++i)
@@ -239,13 +251,35 @@ void TestNutrients::longValueCutAt255() {
     QCOMPARE(fits[0].Solubility, 2);
 }
 
-void TestNutrients::commaLocaleReadsDots() {
-    QLocale::setDefault(QLocale(QLocale::German));
-    const auto nutrients = ParseNutrients(
-        ReadNutrientEntries(IniDocument::fromBytes("[nutrients]\nk=Fe,FeSO4,x,12.5,2.25,7.5\n")));
+void TestNutrients::localeReadsDots_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("comma") << QLocale(QLocale::German);
+    QTest::newRow("Arabic separator") << QLocale(QLocale::Arabic, QLocale::Egypt);
+}
+
+// The table writes "." whatever the locale; the numbers read the same in every locale.
+void TestNutrients::localeReadsDots() {
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    const auto nutrients = ParseNutrients(ReadNutrientEntries(
+        IniDocument::fromBytes("[nutrients]\nk=Fe,FeSO4,x,12.5,2.25,7.5\nm=K,KCl,y,1,2,3\n")));
+    QCOMPARE(nutrients.size(), std::size_t(2));
     QCOMPARE(double(nutrients[0].Percent), 12.5);
     QCOMPARE(double(nutrients[0].GramsPerTsp), 2.25);
     QCOMPARE(nutrients[0].Solubility, 8);
+    QCOMPARE(double(nutrients[1].Percent), 1.0);
+    QCOMPARE(nutrients[1].Solubility, 3);
+    // A field holding the locale's own separator is read as DotToLocal leaves it.
+    const QString sep = locale.decimalPoint();
+    if (sep != QLatin1String(",")) {
+        const QString value = "Fe,C,x,1" + sep + "5,2.5" + sep + "1,3.5";
+        const auto odd =
+            ParseNutrients(ReadNutrientEntries(IniDocument::fromBytes("[nutrients]\nk=" +
+                                                                       value.toUtf8() + "\n")));
+        QCOMPARE(double(odd[0].Percent), 1.5);
+        QCOMPARE(double(odd[0].GramsPerTsp), 0.0);
+        QCOMPARE(odd[0].Solubility, 4);
+    }
 }
 
 void TestNutrients::listTexts() {
