@@ -218,10 +218,8 @@ void TForm1::FormCreate() {
     // 10: the document holds no file open; it was closed when read.
     WriteDebugLog(QStringLiteral("MyINI.free done"));
     // 11
-    Nutrients.clear();
-    Nutrients.reserve(static_cast<std::size_t>(entries.size()));
     WriteDebugLog(QStringLiteral("process nutrients: ") + QString::number(entries.size()));
-    // 12
+    // 12: sized and filled in one go
     Nutrients = ParseNutrients(entries);
     {
         // Filling the list selects nothing, as the selection below is made from code.

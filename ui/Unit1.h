@@ -16,7 +16,6 @@ class QComboBox;
 class QLabel;
 class QRadioButton;
 class QTabWidget;
-class QColorDialog;
 class QCloseEvent;
 class QPainter;
 class QRect;
@@ -96,8 +95,8 @@ public:
     TNumEdit *edtDefaultSolution = nullptr;
     TNumEdit *edtDefGal = nullptr;
     TNumEdit *edtDefLit = nullptr;
-    QColorDialog *ColorDialog1 = nullptr;
-    // The colour chooser opens on the colour chosen last in this run, black before the first.
+    // The colour chooser (one dialog for the run, kept by Platform::ChooseColor) opens on the
+    // colour chosen last in this run, black before the first.
     QColor LastChosenColor = QColor(Qt::black);
 
     // Page 4: about; page 5: links
