@@ -4,10 +4,13 @@
 
 #include <QCollator>
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace {
 const QString NutrientsSection = QStringLiteral("nutrients");
-}
+constexpr std::size_t NotAscii = std::size_t(-1);
+} // namespace
 
 QStringList ReadNutrientEntries(const IniDocument &ini) {
     QStringList entries;
@@ -77,8 +80,31 @@ std::vector<TNutrient> ParseNutrients(QStringList entries, const QLocale &locale
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     if (locale.language() == QLocale::C) {
         // The C locale collates by code point; its sort keys would not ignore case, so the
-        // collator compares the texts themselves.
+        // collator compares the texts themselves. For two plain ASCII texts that comparison
+        // is a byte comparison of their lower-case forms, made once into one buffer.
+        std::string lower;
+        std::vector<std::pair<std::size_t, std::size_t>> ascii(values.size(), {0, NotAscii});
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const std::size_t start = lower.size();
+            bool plain = true;
+            for (const QChar c : values[i]) {
+                const char16_t u = c.unicode();
+                if (u >= 0x80) {
+                    plain = false;
+                    break;
+                }
+                lower.push_back(static_cast<char>(u >= u'A' && u <= u'Z' ? u + 32 : u));
+            }
+            if (plain)
+                ascii[i] = {start, lower.size() - start};
+            else
+                lower.resize(start);
+        }
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            if (ascii[a].second != NotAscii && ascii[b].second != NotAscii) {
+                return std::string_view(lower).substr(ascii[a].first, ascii[a].second) <
+                       std::string_view(lower).substr(ascii[b].first, ascii[b].second);
+            }
             return collator.compare(values[a], values[b]) < 0;
         });
     } else {

@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr int Entries = 10'000;
@@ -84,6 +88,36 @@ void ReadAndSplitOnly(benchmark::State &state) {
 }
 BENCHMARK(ReadAndSplitOnly)->Unit(benchmark::kMillisecond);
 
+// The least a loader of these records can do: read and split as above, then keep each entry's
+// three texts in a record and its drop-down text, with no sorting and no numbers.
+void ReadSplitAndKeepTexts(benchmark::State &state) {
+    const QString &path = tablePath();
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot read");
+        const QString text = QString::fromUtf8(file.readAll());
+        std::vector<TNutrient> nutrients;
+        QStringList texts;
+        for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            if (eq < 0)
+                continue;
+            const auto fields = line.sliced(eq + 1).trimmed().split(QLatin1Char(','));
+            if (fields.size() < 3)
+                continue;
+            TNutrient n;
+            n.Name = fields[0].toString();
+            n.Compound = fields[1].toString();
+            n.Target = fields[2].toString();
+            texts.append(n.Name + QStringLiteral(" in ") + n.Compound);
+            nutrients.push_back(std::move(n));
+        }
+        benchmark::DoNotOptimize(texts.constData());
+    }
+}
+BENCHMARK(ReadSplitAndKeepTexts)->Unit(benchmark::kMillisecond);
+
 // The phases of the load, each on its own, to show where the time goes.
 void PhaseReadDocument(benchmark::State &state) {
     const QString &path = tablePath();
@@ -131,4 +165,20 @@ BENCHMARK_CAPTURE(PhaseParseNutrients, c_locale, QLocale::c())->Unit(benchmark::
 
 } // namespace
 
-BENCHMARK_MAIN();
+// Each iteration allocates and frees some megabytes. Left to its own heuristics, glibc's
+// allocator sometimes hands that memory back to the kernel after one iteration and faults it in
+// again on the next, and which benchmarks it does that for changes with unrelated allocations:
+// the figures then jump by half from one build to the next. Keeping freed memory in the heap
+// measures the loading code itself, the same way for every benchmark.
+int main(int argc, char **argv) {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

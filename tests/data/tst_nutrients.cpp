@@ -156,6 +156,11 @@ void TestNutrients::sortedIgnoringCase_data() {
     QTest::newRow("C locale, case-equal values stay together")
         << QByteArray("1=zinc,x\n2=IRON,FESO4\n3=Iron,FeSO4\n4=iron,feso4\n5=Boron,y\n")
         << QStringList{"Boron", "IRON", "Iron", "iron", "zinc"} << QLocale::c();
+    QTest::newRow("C locale, letters beyond ASCII by code point")
+        << QByteArray("k1=\xC3\x89" "clat,x\nk2=eau,y\nk3=Zinc,z\nk4=\xC3\xA9" "CLAT,w\n")
+        << QStringList{"eau", "Zinc", QString::fromUtf8("\xC3\x89" "clat"),
+                       QString::fromUtf8("\xC3\xA9" "CLAT")}
+        << QLocale::c();
 }
 
 void TestNutrients::sortedIgnoringCase() {
@@ -166,7 +171,8 @@ void TestNutrients::sortedIgnoringCase() {
     QStringList got;
     for (const TNutrient &n : nutrients)
         got.append(n.Name);
-    if (QByteArray(QTest::currentDataTag()).contains("case-equal")) {
+    const QByteArray tag(QTest::currentDataTag());
+    if (tag.contains("case-equal") || tag.contains("beyond ASCII")) {
         // Equal entries keep no particular order: compare ignoring case.
         QCOMPARE(got.size(), names.size());
         for (qsizetype i = 0; i < got.size(); ++i)
