@@ -163,9 +163,12 @@ void TForm1::BuildNutrientPage() {
     rdoDirect->setObjectName(QStringLiteral("rdoDirect"));
     rdoDirect->setFont(font);
     rdoDirect->setGeometry(DirectRadioPlace.rect());
+    // Only when the choice changes: a click on the button already checked does nothing.
     for (QRadioButton *radio : {rdoSolution, rdoDirect})
-        connect(radio, &QRadioButton::clicked, this,
-                [this] { Platform::Guarded([this] { rdoDirectClick(); }); });
+        connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                Platform::Guarded([this] { rdoDirectClick(); });
+        });
 
     edtPPM = new TResultEdit(page);
     edtPPM->setObjectName(QStringLiteral("edtPPM"));

@@ -145,6 +145,11 @@ void NutrientPageTest::opensWithSavedDefaultsAndNothingCalculated() {
     QVERIFY(!m_form->lblDry->isVisible());
     QVERIFY(!m_form->lblWarning->isVisible());
     QVERIFY(!m_form->lblTooMuch->isVisible());
+
+    // A click on the mode already chosen changes nothing, so nothing is calculated.
+    clickOn(m_form->rdoSolution);
+    QVERIFY(m_form->rdoSolution->isChecked());
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("0 ppm"));
     QVERIFY(m_failures.isEmpty());
 }
 
