@@ -114,6 +114,27 @@ IniDocument IniDocument::load(const QString &path) {
     return fromBytes(file.readAll());
 }
 
+namespace {
+
+Failure UnableToWrite(const QString &path) {
+    return Failure(QStringLiteral("Unable to write to %1")
+                       .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+}
+
+} // namespace
+
+IniDocument IniDocument::loadForUpdate(const QString &path) {
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        throw UnableToWrite(path);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw UnableToWrite(path);
+    return fromBytes(bytes);
+}
+
 QStringList IniDocument::sections() const {
     QStringList names;
     for (const Line &line : m_lines) {
@@ -282,8 +303,6 @@ void IniDocument::save(const QString &path) const {
     QSaveFile file(path);
     // Only the temporary file is written; the old file is replaced by a rename once the new
     // text is complete, so a refused write never leaves a half-written settings file.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw Failure(QStringLiteral("Unable to write to %1")
-                          .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
-    }
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw UnableToWrite(path);
 }

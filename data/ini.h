@@ -17,6 +17,10 @@ public:
     static IniDocument fromBytes(const QByteArray &bytes);
     // A missing or unreadable file gives an empty document.
     static IniDocument load(const QString &path);
+    // For a read-modify-save: a missing file gives an empty document, but a file that exists
+    // and cannot be read throws Failure("Unable to write to <full path>"), since saving over it
+    // would lose every line the program does not own (the nutrient table among them).
+    static IniDocument loadForUpdate(const QString &path);
 
     QStringList sections() const;
     bool hasSection(const QString &section) const;

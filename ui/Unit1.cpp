@@ -241,9 +241,10 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormClose() {
-    // Read fresh so lines another program or the user added meanwhile are kept.
+    // Read fresh so lines another program or the user added meanwhile are kept; a file that
+    // is there but cannot be read is not overwritten.
     const QString path = SettingsPath(AppPath);
-    IniDocument ini = IniDocument::load(path);
+    IniDocument ini = IniDocument::loadForUpdate(path);
     TSettings s;
     s.phstart = static_cast<double>(edtPhStart->Value());
     s.phend = static_cast<double>(edtPhEnd->Value());

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,8 @@ private slots:
     void textDecoding();
     void saveReplacesWholeFile();
     void refusedSaveKeepsOldFile();
+    void loadForUpdate_data();
+    void loadForUpdate();
     void badInput_data();
     void badInput();
 };
@@ -263,6 +266,58 @@ void TestIni::refusedSaveKeepsOldFile() {
     QFile old(path);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), oldText);
+}
+
+// Saving over a file that could not be read would lose the lines the program does not own
+// (the hand-made nutrient table), so such a file refuses the update instead.
+void TestIni::loadForUpdate_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("missing file: a new document") << "missing" << false;
+    QTest::newRow("readable file") << "readable" << false;
+    QTest::newRow("a folder in its place") << "folder" << true;
+    QTest::newRow("read error") << "read error" << true;
+    QTest::newRow("no read permission") << "unreadable" << true;
+}
+
+void TestIni::loadForUpdate() {
+    QFETCH(QString, kind);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("mossgrove.ini");
+    const QByteArray text = "[nutrients]\r\nn1=Fe,Fe-EDTA 13%,0.1-0.5 ppm,13,5.1,9\r\n";
+    if (kind == "readable" || kind == "unreadable") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("mossgrove.ini"));
+    } else if (kind == "read error") {
+        // Opens, but every read fails (nothing is mapped at address 0), for root too.
+        QVERIFY(QFile::link("/proc/self/mem", path));
+    }
+    if (kind == "unreadable") {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("running with rights that ignore permission bits");
+    }
+
+    QString failure;
+    IniDocument ini;
+    try {
+        ini = IniDocument::loadForUpdate(path);
+    } catch (const Failure &f) {
+        failure = f.message();
+    }
+    if (refused) {
+        QCOMPARE(failure, QStringLiteral("Unable to write to %1")
+                              .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    } else {
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(ini.hasSection("nutrients"), kind == "readable");
+    }
 }
 
 void TestIni::badInput_data() {
