@@ -1,6 +1,8 @@
 // The About and Links pages: the photograph decoded by libjpeg (and damaged pictures refused
 // without ending the program), the raised titles, and every link clicked with the mouse.
 
+#include "windowfixture.h"
+
 #include "core/failure.h"
 #include "ui/JpegImage.h"
 #include "ui/LinkLabel.h"
@@ -12,13 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -48,7 +45,7 @@ int pixelsNear(const QImage &image, const QColor &colour, int tolerance = 40) {
 
 } // namespace
 
-class AboutLinksTest : public QObject {
+class AboutLinksTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 public slots:
@@ -70,18 +67,11 @@ private slots:
     void linksPageFitsAndPointsAtReferences();
 
 private:
-    void startWindow();
-    void clickTab(int index);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TForm1> m_form;
-    QStringList m_failures;
     QList<QUrl> m_opened;
 };
 
 void AboutLinksTest::initTestCase() {
     Platform::InstallFontSubstitutions();
-    Platform::SetBeeper([] {});
     for (const char *scheme : Schemes)
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
 }
@@ -92,30 +82,12 @@ void AboutLinksTest::cleanupTestCase() {
 }
 
 void AboutLinksTest::init() {
-    m_failures.clear();
+    setUpWindowFixture();
     m_opened.clear();
-    Platform::SetFailureReporter([this](const QString &message) { m_failures << message; });
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
 }
 
 void AboutLinksTest::cleanup() {
-    m_form.reset();
-    m_dir.reset();
-    Platform::SetFailureReporter({});
-}
-
-void AboutLinksTest::startWindow() {
-    m_form = std::make_unique<TForm1>(m_dir->path());
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-}
-
-void AboutLinksTest::clickTab(int index) {
-    auto *tabs = m_form->OvcNotebook1->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    QCOMPARE(m_form->OvcNotebook1->currentIndex(), index);
+    tearDownWindowFixture();
 }
 
 void AboutLinksTest::shippedPhotoDecodes() {

@@ -1,6 +1,8 @@
 // The CO2 chart page driven as a user would: the chart tab clicked with the mouse, preference
 // fields typed into, and the grid checked as it is painted on the screen.
 
+#include "windowfixture.h"
+
 #include "core/numeric.h"
 #include "ui/ChartView.h"
 #include "ui/NumEdit.h"
@@ -11,12 +13,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QScrollBar>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -30,7 +27,7 @@ const QColor HighColour(255, 0, 0);
 
 } // namespace
 
-class ChartPageTest : public QObject {
+class ChartPageTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -49,9 +46,8 @@ private slots:
     void decimalCommaLocale();
 
 private:
-    void startWindow();
-    void clickTab(int index);
-    void typeInto(TNumEdit *edit, const QString &text);
+    // Types into a field of the Preferences page, bringing the page up first.
+    void typePreference(TNumEdit *edit, const QString &text);
     QImage gridImage() const { return m_form->StringGrid1->grab().toImage(); }
     // A pixel of the cell away from its text: its background.
     QColor cellBackground(const QImage &image, int column, int row) const;
@@ -59,54 +55,27 @@ private:
     int cellInk(const QImage &image, int column, int row) const;
     QStringList rowTexts(int row) const;
     QStringList columnTexts(int column) const;
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TForm1> m_form;
-    QStringList m_failures;
 };
 
 void ChartPageTest::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Platform::InstallFontSubstitutions();
-    Platform::SetBeeper([] {});
 }
 
 void ChartPageTest::init() {
-    m_failures.clear();
-    Platform::SetFailureReporter([this](const QString &message) { m_failures << message; });
     // No settings file: the Preferences page holds its defaults.
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    setUpWindowFixture();
 }
 
 void ChartPageTest::cleanup() {
-    m_form.reset();
-    m_dir.reset();
-    Platform::SetFailureReporter({});
+    tearDownWindowFixture();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-void ChartPageTest::startWindow() {
-    m_form = std::make_unique<TForm1>(m_dir->path());
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-}
-
-void ChartPageTest::clickTab(int index) {
-    auto *tabs = m_form->OvcNotebook1->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    QCOMPARE(m_form->OvcNotebook1->currentIndex(), index);
-}
-
-void ChartPageTest::typeInto(TNumEdit *edit, const QString &text) {
+void ChartPageTest::typePreference(TNumEdit *edit, const QString &text) {
     if (m_form->OvcNotebook1->currentIndex() != PreferencesPage)
         clickTab(PreferencesPage);
-    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-    QTest::keyClick(edit, Qt::Key_End);
-    for (qsizetype i = edit->text().size(); i > 0; --i)
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
+    typeInto(edit, text);
 }
 
 QColor ChartPageTest::cellBackground(const QImage &image, int column, int row) const {
@@ -216,7 +185,7 @@ void ChartPageTest::goodMaxChangeRepaintsCell() {
     const int regularInk = cellInk(image, 4, 7);
     QVERIFY(regularInk > 0);
 
-    typeInto(m_form->edtCO2Max, QStringLiteral("30"));
+    typePreference(m_form->edtCO2Max, QStringLiteral("30"));
     clickTab(ChartPage);
     image = gridImage();
     QCOMPARE(m_form->StringGrid1->cell(4, 7), QStringLiteral("26.4"));
@@ -232,7 +201,7 @@ void ChartPageTest::clickOnShownTabRebuilds() {
     startWindow();
     clickTab(ChartPage);
     QCOMPARE(m_form->StringGrid1->colCount(), 12);
-    typeInto(m_form->edtPhEnd, QStringLiteral("7"));
+    typePreference(m_form->edtPhEnd, QStringLiteral("7"));
     clickTab(ChartPage);
     QCOMPARE(m_form->StringGrid1->colCount(), 7);
     // The Preferences fields change while the chart is shown (through code, as no field of that
@@ -275,7 +244,7 @@ void ChartPageTest::refusedStepKeepsGrid() {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         auto *edit = m_form->findChild<TNumEdit *>(fields[i]);
         QVERIFY(edit);
-        typeInto(edit, typed[i]);
+        typePreference(edit, typed[i]);
     }
     QElapsedTimer clock;
     clock.start();
@@ -296,14 +265,14 @@ void ChartPageTest::refusedStepKeepsGrid() {
 void ChartPageTest::rebuildLeavesUnwrittenCellsEmpty() {
     startWindow();
     // pH 6.0 to 8.0 by 0.1 fills columns 1 to 21.
-    typeInto(m_form->edtPhStep, QStringLiteral("0.1"));
+    typePreference(m_form->edtPhStep, QStringLiteral("0.1"));
     clickTab(ChartPage);
     QCOMPARE(m_form->StringGrid1->colCount(), 22);
     QCOMPARE(m_form->StringGrid1->cell(12, 0), QStringLiteral("7.1"));
 
     // pH 6.0 to 8.1 by 0.2: Ceil(10.5) + 2 = 13 columns, the loops fill 1 to 11 only.
-    typeInto(m_form->edtPhEnd, QStringLiteral("8.1"));
-    typeInto(m_form->edtPhStep, QStringLiteral("0.2"));
+    typePreference(m_form->edtPhEnd, QStringLiteral("8.1"));
+    typePreference(m_form->edtPhStep, QStringLiteral("0.2"));
     clickTab(ChartPage);
     QVERIFY(m_failures.isEmpty());
     QCOMPARE(m_form->StringGrid1->colCount(), 13);

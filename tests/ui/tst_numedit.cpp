@@ -1,6 +1,8 @@
 // The numeric field driven with real key and mouse events: what typing, pasting, writing from
 // code and leaving the field do to its text, its value and its change event.
 
+#include "windowfixture.h"
+
 #include "core/failure.h"
 #include "ui/NumEdit.h"
 #include "ui/Platform.h"
@@ -15,11 +17,10 @@
 #include <cmath>
 #include <memory>
 
-class NumEditTest : public QObject {
+class NumEditTest : public QObject, private PlatformReports {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -47,27 +48,20 @@ private:
     std::unique_ptr<QWidget> m_window;
     TNumEdit *m_edit = nullptr;
     QLineEdit *m_next = nullptr;
-    int m_beeps = 0;
     int m_changes = 0;
-    QStringList m_failures;
 };
-
-void NumEditTest::initTestCase() {
-    Platform::SetBeeper([this] { ++m_beeps; });
-    Platform::SetFailureReporter([this](const QString &message) { m_failures << message; });
-}
 
 void NumEditTest::init() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_beeps = 0;
+    collectPlatformReports();
     m_changes = 0;
-    m_failures.clear();
 }
 
 void NumEditTest::cleanup() {
     m_window.reset();
     m_edit = nullptr;
     m_next = nullptr;
+    stopCollecting();
 }
 
 void NumEditTest::makeField(int decimals, long double minValue, long double maxValue) {

@@ -1,6 +1,8 @@
 // The nutrient calculator page driven as a user would: keys into the fields, clicks on the
 // radio buttons and the tab, arrow keys in the compound list.
 
+#include "windowfixture.h"
+
 #include "ui/NumEdit.h"
 #include "ui/Platform.h"
 #include "ui/ResultEdit.h"
@@ -8,16 +10,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -37,7 +33,7 @@ constexpr int NutrientPage = 0;
 
 } // namespace
 
-class NutrientPageTest : public QObject {
+class NutrientPageTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -58,67 +54,19 @@ private slots:
     void zeroTeaspoonWeightIsReportedAndStops();
     void emptyTableCalculatesNothing();
     void warningsAreRed();
-
-private:
-    void startWindow(const QByteArray &ini);
-    void showNutrientPage();
-    // Clears the field with Backspace and types the text, as a user would.
-    static void typeInto(TNumEdit *edit, const QString &text);
-    static void clickOn(QWidget *widget);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TForm1> m_form;
-    QStringList m_failures;
 };
 
 void NutrientPageTest::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Platform::InstallFontSubstitutions();
-    Platform::SetBeeper([] {});
 }
 
 void NutrientPageTest::init() {
-    m_failures.clear();
-    Platform::SetFailureReporter([this](const QString &message) { m_failures << message; });
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    setUpWindowFixture();
 }
 
 void NutrientPageTest::cleanup() {
-    m_form.reset();
-    m_dir.reset();
-    Platform::SetFailureReporter({});
-}
-
-void NutrientPageTest::startWindow(const QByteArray &ini) {
-    QFile file(m_dir->filePath(QStringLiteral("mossgrove.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(ini);
-    file.close();
-    m_form = std::make_unique<TForm1>(m_dir->path());
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-}
-
-void NutrientPageTest::showNutrientPage() {
-    auto *tabs = m_form->OvcNotebook1->findChild<QTabBar *>();
-    QVERIFY(tabs);
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(NutrientPage).center());
-    QCOMPARE(m_form->OvcNotebook1->currentIndex(), NutrientPage);
-}
-
-void NutrientPageTest::typeInto(TNumEdit *edit, const QString &text) {
-    clickOn(edit);
-    QTest::keyClick(edit, Qt::Key_End);
-    for (qsizetype i = edit->text().size(); i > 0; --i)
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-}
-
-void NutrientPageTest::clickOn(QWidget *widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, {},
-                      QPoint(widget->width() / 2, widget->height() / 2));
+    tearDownWindowFixture();
 }
 
 void NutrientPageTest::opensWithSavedDefaultsAndNothingCalculated() {
@@ -128,7 +76,7 @@ void NutrientPageTest::opensWithSavedDefaultsAndNothingCalculated() {
     QVERIFY(!m_form->cboElement->isEditable());
     QCOMPARE(m_form->cboElement->view()->sizeHintForRow(0), 14);
 
-    showNutrientPage();
+    clickTab(NutrientPage);
     QCOMPARE(m_form->cboElement->currentIndex(), 0);
     QCOMPARE(m_form->edtTarget->text(), QStringLiteral("5-30 ppm"));
     QCOMPARE(m_form->edtPPM->text(), QStringLiteral("0 ppm"));
@@ -155,7 +103,7 @@ void NutrientPageTest::opensWithSavedDefaultsAndNothingCalculated() {
 
 void NutrientPageTest::tabOrderFollowsThePage() {
     startWindow(FixtureIni);
-    showNutrientPage();
+    clickTab(NutrientPage);
     const QList<QWidget *> order = {
         m_form->cboElement,  m_form->edtGrams,    m_form->edtTeaspoons, m_form->edtTablespoons,
         m_form->rdoSolution, m_form->edtSolution, m_form->edtGallons,   m_form->edtLiters,
@@ -209,7 +157,7 @@ void NutrientPageTest::massConversions() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     startWindow(FixtureIni);
-    showNutrientPage();
+    clickTab(NutrientPage);
 
     auto *edit = m_form->findChild<TNumEdit *>(field);
     QVERIFY(edit);
@@ -230,7 +178,7 @@ void NutrientPageTest::massConversions() {
 
 void NutrientPageTest::directModeSwapsLabelsAndSkipsSolubility() {
     startWindow(FixtureIni);
-    showNutrientPage();
+    clickTab(NutrientPage);
     // 200 g of KNO3 cannot dissolve in 250 ml (at most 250 / 100 * 30 = 75 g).
     typeInto(m_form->edtGrams, QStringLiteral("200"));
     QVERIFY(m_form->lblTooMuch->isVisible());
@@ -297,7 +245,7 @@ void NutrientPageTest::tankSizeConversions() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     startWindow(FixtureIni);
-    showNutrientPage();
+    clickTab(NutrientPage);
     typeInto(m_form->edtGrams, QStringLiteral("10"));
     clickOn(m_form->rdoDirect);
     QCOMPARE(m_form->edtPPM->text(), QStringLiteral("78.95 ppm NO3")); // 6000 / 76
@@ -313,7 +261,7 @@ void NutrientPageTest::tankSizeConversions() {
 
 void NutrientPageTest::stockWithNoWaterWarnsAndGivesNa() {
     startWindow(FixtureIni);
-    showNutrientPage();
+    clickTab(NutrientPage);
     typeInto(m_form->edtGrams, QStringLiteral("10"));
     typeInto(m_form->edtSolution, QStringLiteral("0"));
 
@@ -329,7 +277,7 @@ void NutrientPageTest::stockWithNoWaterWarnsAndGivesNa() {
 
 void NutrientPageTest::warningShowsOnlyWhileItApplies() {
     startWindow(FixtureIni);
-    showNutrientPage();
+    clickTab(NutrientPage);
     // At most 250 / 100 * 30 = 75 g dissolve: exactly 75 is fine, 75.01 is not.
     typeInto(m_form->edtGrams, QStringLiteral("75"));
     QVERIFY(!m_form->lblTooMuch->isVisible());
@@ -348,7 +296,7 @@ void NutrientPageTest::warningShowsOnlyWhileItApplies() {
 
 void NutrientPageTest::changingCompoundKeepsAmounts() {
     startWindow(FixtureIni);
-    showNutrientPage();
+    clickTab(NutrientPage);
     typeInto(m_form->edtTeaspoons, QStringLiteral("2")); // 10 g of KNO3
     QCOMPARE(m_form->edtGrams->text(), QStringLiteral("10.00"));
 
@@ -373,7 +321,7 @@ void NutrientPageTest::changingCompoundKeepsAmounts() {
 
 void NutrientPageTest::zeroTeaspoonWeightIsReportedAndStops() {
     startWindow(FixtureIni);
-    showNutrientPage();
+    clickTab(NutrientPage);
     m_form->cboElement->setFocus(Qt::TabFocusReason);
     QTest::keyClick(m_form->cboElement, Qt::Key_End); // Zn, no teaspoon weight
     QCOMPARE(m_form->cboElement->currentText(), QStringLiteral("Zn in ZnSO4"));
@@ -401,7 +349,7 @@ void NutrientPageTest::zeroTeaspoonWeightIsReportedAndStops() {
 
 void NutrientPageTest::emptyTableCalculatesNothing() {
     startWindow("[nutrient]\nsolution=500\ndefgal=50\ndeflit=189\n");
-    showNutrientPage();
+    clickTab(NutrientPage);
     QCOMPARE(m_form->cboElement->count(), 0);
     QCOMPARE(m_form->cboElement->currentIndex(), -1);
 
@@ -433,7 +381,7 @@ bool HasRedText(QWidget *widget) {
 
 void NutrientPageTest::warningsAreRed() {
     startWindow(FixtureIni);
-    showNutrientPage();
+    clickTab(NutrientPage);
     typeInto(m_form->edtTeaspoons, QStringLiteral("40")); // 200 g, more than 75 g dissolve
     QVERIFY(m_form->lblWarning->isVisible());
     QVERIFY(m_form->lblTooMuch->isVisible());

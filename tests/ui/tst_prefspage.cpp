@@ -1,6 +1,8 @@
 // The Preferences page driven as a user would: default sizes typed in, band colours chosen
 // through the colour chooser, and the choices carried over a restart.
 
+#include "windowfixture.h"
+
 #include "ui/ColorButton.h"
 #include "ui/NumEdit.h"
 #include "ui/Platform.h"
@@ -9,12 +11,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLocale>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
 #include <optional>
 
 namespace {
@@ -34,7 +32,7 @@ constexpr const char *FixtureIni = "[co2]\n"
 
 } // namespace
 
-class PrefsPageTest : public QObject {
+class PrefsPageTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -51,16 +49,9 @@ private slots:
     void chosenColoursSurviveRestart();
 
 private:
-    void startWindow();
-    void showPreferencesPage();
-    static void typeInto(TNumEdit *edit, const QString &text);
-    static void clickOn(QWidget *widget);
     // The colour the user sees on the button's face, away from its caption and bevel.
     static QColor faceColour(TColorButton *button);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TForm1> m_form;
-    QStringList m_failures;
     // What the fake chooser saw and will answer.
     QList<QColor> m_dialogOpenedOn;
     std::optional<QColor> m_answer;
@@ -69,57 +60,22 @@ private:
 void PrefsPageTest::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Platform::InstallFontSubstitutions();
-    Platform::SetBeeper([] {});
 }
 
 void PrefsPageTest::init() {
-    m_failures.clear();
+    setUpWindowFixture();
     m_dialogOpenedOn.clear();
     m_answer.reset();
-    Platform::SetFailureReporter([this](const QString &message) { m_failures << message; });
     Platform::SetColorChooser([this](QWidget *, const QColor &initial) {
         m_dialogOpenedOn << initial;
         return m_answer;
     });
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QFile file(m_dir->filePath(QStringLiteral("mossgrove.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(FixtureIni);
+    writeSettings(FixtureIni);
 }
 
 void PrefsPageTest::cleanup() {
-    m_form.reset();
-    m_dir.reset();
-    Platform::SetFailureReporter({});
+    tearDownWindowFixture();
     Platform::SetColorChooser({});
-}
-
-void PrefsPageTest::startWindow() {
-    m_form = std::make_unique<TForm1>(m_dir->path());
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-}
-
-void PrefsPageTest::showPreferencesPage() {
-    auto *tabs = m_form->OvcNotebook1->findChild<QTabBar *>();
-    QVERIFY(tabs);
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(PreferencesPage).center());
-    QCOMPARE(m_form->OvcNotebook1->currentIndex(), PreferencesPage);
-}
-
-void PrefsPageTest::typeInto(TNumEdit *edit, const QString &text) {
-    clickOn(edit);
-    QTest::keyClick(edit, Qt::Key_End);
-    for (qsizetype i = edit->text().size(); i > 0; --i)
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-}
-
-void PrefsPageTest::clickOn(QWidget *widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, {},
-                      QPoint(widget->width() / 2, widget->height() / 2));
 }
 
 QColor PrefsPageTest::faceColour(TColorButton *button) {
@@ -128,7 +84,7 @@ QColor PrefsPageTest::faceColour(TColorButton *button) {
 
 void PrefsPageTest::groupsAndButtonsAsLaidOut() {
     startWindow();
-    showPreferencesPage();
+    clickTab(PreferencesPage);
     const auto groups = m_form->Page4->findChildren<QGroupBox *>();
     QCOMPARE(groups.size(), 2);
     QStringList titles;
@@ -158,7 +114,7 @@ void PrefsPageTest::groupsAndButtonsAsLaidOut() {
 
 void PrefsPageTest::tabOrderChartGroupFirst() {
     startWindow();
-    showPreferencesPage();
+    clickTab(PreferencesPage);
     const QList<QWidget *> order = {
         m_form->edtPhStart,  m_form->edtPhEnd,     m_form->edtPhStep,    m_form->edtKHStart,
         m_form->edtKHEnd,    m_form->edtKHStep,    m_form->edtCO2Min,    m_form->edtCO2Max,
@@ -202,7 +158,7 @@ void PrefsPageTest::defaultTankSize() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     startWindow();
-    showPreferencesPage();
+    clickTab(PreferencesPage);
     auto *edit = m_form->findChild<TNumEdit *>(field);
     QVERIFY(edit);
     typeInto(edit, typed);
@@ -216,7 +172,7 @@ void PrefsPageTest::defaultTankSize() {
 
 void PrefsPageTest::chooserOpensOnLastChosenColour() {
     startWindow();
-    showPreferencesPage();
+    clickTab(PreferencesPage);
     const QColor first(10, 20, 30);
     m_answer = first;
     clickOn(m_form->btnColorGood);
@@ -244,7 +200,7 @@ void PrefsPageTest::chooserOpensOnLastChosenColour() {
 
 void PrefsPageTest::cancelKeepsEverything() {
     startWindow();
-    showPreferencesPage();
+    clickTab(PreferencesPage);
     const QColor chosen(0, 255, 255);
     m_answer = chosen;
     clickOn(m_form->btnColorLow);
@@ -263,7 +219,7 @@ void PrefsPageTest::cancelKeepsEverything() {
 
 void PrefsPageTest::chosenColoursSurviveRestart() {
     startWindow();
-    showPreferencesPage();
+    clickTab(PreferencesPage);
     m_answer = QColor(0x12, 0x34, 0x56);
     clickOn(m_form->btnColorLow);
     m_answer = QColor(0xAB, 0xCD, 0xEF);
@@ -272,7 +228,7 @@ void PrefsPageTest::chosenColoursSurviveRestart() {
     QVERIFY(m_form->close());
     m_form.reset();
 
-    QFile file(m_dir->filePath(QStringLiteral("mossgrove.ini")));
+    QFile file(settingsPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString saved = QString::fromLatin1(file.readAll());
     QVERIFY2(saved.contains(QStringLiteral("colorlow=5649426")), qPrintable(saved));   // 0x563412
@@ -285,7 +241,7 @@ void PrefsPageTest::chosenColoursSurviveRestart() {
     QCOMPARE(m_form->btnColorLow->color(), 0x563412u);
     QCOMPARE(m_form->btnColorHigh->color(), 0xEFCDABu);
     QCOMPARE(m_form->btnColorGood->color(), 0x008000u);
-    showPreferencesPage();
+    clickTab(PreferencesPage);
     QCOMPARE(faceColour(m_form->btnColorLow), QColor(0x12, 0x34, 0x56));
     // The new default tank size reaches the nutrient page at this start.
     QCOMPARE(m_form->edtGallons->text(), QStringLiteral("10"));

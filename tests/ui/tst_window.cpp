@@ -2,6 +2,8 @@
 // directory it cannot write, shut-down saving the settings, the tab-click hook, and the CO2
 // calculator page driven with real key and mouse events.
 
+#include "windowfixture.h"
+
 #include "ui/ChartView.h"
 #include "ui/ColorButton.h"
 #include "ui/NumEdit.h"
@@ -14,15 +16,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
 #include <optional>
 
 namespace {
+
+constexpr int CO2Page = 1;
+constexpr int ChartPage = 2;
+constexpr int PreferencesPage = 3;
 
 constexpr const char *GoodColour = "#008000"; // 0x008000
 constexpr const char *LowColour = "#0080ff";  // 0xFF8000
@@ -70,7 +73,7 @@ int NutrientEntriesIn(const QString &path) {
 
 } // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -91,48 +94,24 @@ private slots:
     void chartTabClickBuildsTheChart();
 
 private:
-    void startIn(const QString &directory);
-    void showCO2Page();
-    void typeInto(TNumEdit *edit, const QString &keys);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TForm1> m_form;
-    QStringList m_failures;
-    int m_beeps = 0;
+    // Selects the whole text of the field and types over it.
+    static void typeOver(TNumEdit *edit, const QString &keys);
 };
 
 void WindowTest::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Platform::InstallFontSubstitutions();
-    Platform::SetBeeper([this] { ++m_beeps; });
-    Platform::SetFailureReporter([this](const QString &message) { m_failures << message; });
 }
 
 void WindowTest::init() {
-    m_failures.clear();
-    m_beeps = 0;
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    setUpWindowFixture();
 }
 
 void WindowTest::cleanup() {
-    m_form.reset();
-    m_dir.reset();
+    tearDownWindowFixture();
 }
 
-void WindowTest::startIn(const QString &directory) {
-    m_form = std::make_unique<TForm1>(directory);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-}
-
-void WindowTest::showCO2Page() {
-    QTabBar *tabs = m_form->OvcNotebook1->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    QCOMPARE(m_form->OvcNotebook1->currentIndex(), 1);
-}
-
-void WindowTest::typeInto(TNumEdit *edit, const QString &keys) {
+void WindowTest::typeOver(TNumEdit *edit, const QString &keys) {
     QTest::mouseClick(edit, Qt::LeftButton);
     QTRY_VERIFY(edit->hasFocus());
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -147,7 +126,7 @@ void WindowTest::startUp_data() {
 
 void WindowTest::startUp() {
     QFETCH(bool, shipped);
-    const QString ini = m_dir->filePath(QStringLiteral("mossgrove.ini"));
+    const QString ini = settingsPath();
     int entries = 0;
     if (shipped) {
         const QString assets = qEnvironmentVariable("VERDANTIDE_ASSETS");
@@ -156,7 +135,7 @@ void WindowTest::startUp() {
         entries = NutrientEntriesIn(ini);
         QVERIFY(entries > 0);
     }
-    startIn(m_dir->path());
+    startWindow();
 
     QVERIFY(m_failures.isEmpty());
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Verdantide v1.0i  4 May 04"));
@@ -217,13 +196,12 @@ void WindowTest::startUp() {
 }
 
 void WindowTest::closingSavesTheSettings() {
-    const QString ini = m_dir->filePath(QStringLiteral("mossgrove.ini"));
-    startIn(m_dir->path());
+    const QString ini = settingsPath();
+    startWindow();
     QVERIFY(!QFile::exists(ini));
     // A preference changed by the user is what gets saved.
-    QTabBar *tabs = m_form->OvcNotebook1->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
-    typeInto(m_form->edtCO2Max, QStringLiteral("30"));
+    clickTabBar(PreferencesPage);
+    typeOver(m_form->edtCO2Max, QStringLiteral("30"));
     QVERIFY(m_form->close());
     QVERIFY(!m_form->isVisible());
     QVERIFY(m_failures.isEmpty());
@@ -300,8 +278,8 @@ void WindowTest::unwritableDirectory() {
 }
 
 void WindowTest::co2PageOpensWithDesignValues() {
-    startIn(m_dir->path());
-    showCO2Page();
+    startWindow();
+    clickTab(CO2Page);
     QCOMPARE(m_form->edtPH1->text(), QStringLiteral("6.0"));
     QCOMPARE(m_form->edtKHd1->text(), QStringLiteral("4.0"));
     QCOMPARE(m_form->edtKHp1->text(), QStringLiteral("71"));
@@ -367,11 +345,11 @@ void WindowTest::co2Page() {
     QFETCH(QStringList, texts);
     QFETCH(QString, co2Colour);
 
-    startIn(m_dir->path());
-    showCO2Page();
+    startWindow();
+    clickTab(CO2Page);
     auto *edit = m_form->findChild<TNumEdit *>(field);
     QVERIFY(edit);
-    typeInto(edit, keys);
+    typeOver(edit, keys);
 
     const QStringList shown{m_form->edtPH1->text(),  m_form->edtKHd1->text(),
                             m_form->edtKHp1->text(), m_form->edtCO21->text(),
@@ -391,11 +369,11 @@ void WindowTest::co2Page() {
 }
 
 void WindowTest::pHLeftAbove12() {
-    startIn(m_dir->path());
-    showCO2Page();
+    startWindow();
+    clickTab(CO2Page);
     // A large KH so that pH 13 and pH 12 give different texts.
-    typeInto(m_form->edtKHd1, QStringLiteral("99999"));
-    typeInto(m_form->edtPH1, QStringLiteral("13"));
+    typeOver(m_form->edtKHd1, QStringLiteral("99999"));
+    typeOver(m_form->edtPH1, QStringLiteral("13"));
     QCOMPARE(m_form->edtCO21->text(), QStringLiteral("0 ppm   LOW")); // 3 * 99999 * 10^-6
     QCOMPARE(m_beeps, 0);
     QTest::keyClick(m_form->edtPH1, Qt::Key_Tab);
@@ -408,8 +386,8 @@ void WindowTest::pHLeftAbove12() {
 }
 
 void WindowTest::co2PageTabOrder() {
-    startIn(m_dir->path());
-    showCO2Page();
+    startWindow();
+    clickTab(CO2Page);
     const QList<TNumEdit *> order{m_form->edtPH1,  m_form->edtKHd1, m_form->edtKHp1,
                                   m_form->edtCO22, m_form->edtKHd2, m_form->edtKHp2};
     QTest::mouseClick(order.front(), Qt::LeftButton);
@@ -425,18 +403,17 @@ void WindowTest::co2PageTabOrder() {
 }
 
 void WindowTest::chartTabClickBuildsTheChart() {
-    startIn(m_dir->path());
-    QTabBar *tabs = m_form->OvcNotebook1->tabBar();
+    startWindow();
     TChartView *grid = m_form->StringGrid1;
     QCOMPARE(grid->cell(0, 0), QString());
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    clickTabBar(PreferencesPage);
     QCOMPARE(grid->cell(0, 0), QString()); // other tabs leave it alone
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    clickTabBar(ChartPage);
     QCOMPARE(grid->cell(0, 0), QStringLiteral("KH   PH"));
     QCOMPARE(grid->colCount(), 12);
     // A click on the tab already shown builds it again from the preferences as they are now.
     m_form->edtPhEnd->setValue(7);
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    clickTabBar(ChartPage);
     QCOMPARE(m_form->OvcNotebook1->currentIndex(), 2);
     QCOMPARE(grid->colCount(), 7);
     QVERIFY(m_failures.isEmpty());
