@@ -158,34 +158,34 @@ void TForm1::BuildCO2Page() {
         boxes[i] = box;
     }
 
-    for (const LabelSpec &spec : Labels) {
-        auto *label = new QLabel(QString::fromLatin1(spec.caption), boxes[spec.box]);
-        label->setObjectName(QString::fromLatin1(spec.name));
-        if (spec.place.isEmpty()) {
-            label->move(spec.place.topLeft());
+    for (const LabelSpec &row : Labels) {
+        auto *label = new QLabel(QString::fromLatin1(row.caption), boxes[row.box]);
+        label->setObjectName(QString::fromLatin1(row.name));
+        if (row.place.isEmpty()) {
+            label->move(row.place.topLeft());
             label->adjustSize();
         } else {
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setGeometry(spec.place);
+            label->setGeometry(row.place);
         }
     }
 
-    for (const FieldSpec &spec : Fields) {
-        QWidget *parent = boxes[spec.box];
-        if (spec.number) {
-            auto *edit = new TNumEdit(parent, spec.decimals, spec.minValue, spec.maxValue);
-            edit->setObjectName(QString::fromLatin1(spec.name));
-            edit->setGeometry(spec.place);
-            this->*spec.number = edit;
-            edit->OnChange = [this, handler = spec.onChange] { (this->*handler)(); };
-            edit->setValue(spec.design);
+    for (const FieldSpec &row : Fields) {
+        QWidget *parent = boxes[row.box];
+        if (row.number) {
+            auto *edit = new TNumEdit(parent, row.decimals, row.minValue, row.maxValue);
+            edit->setObjectName(QString::fromLatin1(row.name));
+            edit->setGeometry(row.place);
+            this->*row.number = edit;
+            edit->OnChange = [this, handler = row.onChange] { (this->*handler)(); };
+            edit->setValue(row.design);
         } else {
             auto *result = new TResultEdit(parent);
-            result->setObjectName(QString::fromLatin1(spec.name));
-            result->setGeometry(spec.place);
-            result->setText(QString::fromLatin1(spec.designText));
-            this->*spec.result = result;
+            result->setObjectName(QString::fromLatin1(row.name));
+            result->setGeometry(row.place);
+            result->setText(QString::fromLatin1(row.designText));
+            this->*row.result = result;
         }
     }
 

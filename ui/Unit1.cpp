@@ -137,15 +137,15 @@ TForm1::TForm1(const QString &appDir, QWidget *parent) : QWidget(parent), AppPat
     OvcNotebook1->setTabPosition(QTabWidget::South);
     OvcNotebook1->setGeometry(QRect(QPoint(0, 0), ClientSize));
     OvcNotebook1->tabBar()->setFont(PixelFont("Arial"));
-    for (const PageSpec &spec : Pages) {
+    for (const PageSpec &row : Pages) {
         auto *page = new QWidget;
-        page->setObjectName(QString::fromLatin1(spec.name));
+        page->setObjectName(QString::fromLatin1(row.name));
         page->setFont(PixelFont("Arial"));
         // The pages show the window's button face, not the style's lighter tab pane.
         page->setAutoFillBackground(true);
         page->setBackgroundRole(QPalette::Button);
-        this->*spec.page = page;
-        OvcNotebook1->addTab(page, QString::fromLatin1(spec.caption));
+        this->*row.page = page;
+        OvcNotebook1->addTab(page, QString::fromLatin1(row.caption));
     }
     OvcNotebook1->setCurrentIndex(0);
     // Fires on every click, also on the tab already shown.
