@@ -140,6 +140,13 @@ constexpr int LongDoubleBits = std::numeric_limits<long double>::digits;
 constexpr int PlainMaxScale = LongDoubleBits >= 64 ? 27 : LongDoubleBits >= 53 ? 22 : 0;
 constexpr int PlainMaxDigits = std::numeric_limits<long double>::digits10;
 
+// Steps over a leading "-" or "+"; true for "-".
+bool TakeSign(QStringView text, qsizetype &i) {
+    if (i >= text.size() || (text[i] != u'-' && text[i] != u'+'))
+        return false;
+    return text[i++] == u'-';
+}
+
 // The everyday case, [sign] digits [separator digits] with few digits and no exponent, without
 // the general conversion: the digits read as one integer m and the fraction length k are both
 // exact in long double, and so is 10^k, so the one division m / 10^k, rounded to nearest like
@@ -148,11 +155,7 @@ constexpr int PlainMaxDigits = std::numeric_limits<long double>::digits10;
 bool ParsePlainDecimal(QStringView text, QStringView separator, long double &out) {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    bool negative = false;
-    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
+    const bool negative = TakeSign(text, i);
     std::uint64_t m = 0;
     int digits = 0;      // all mantissa digits
     int significant = 0; // from the first non-zero one on
@@ -174,8 +177,8 @@ bool ParsePlainDecimal(QStringView text, QStringView separator, long double &out
     }
     if (i != n || digits == 0 || significant > PlainMaxDigits || scale > PlainMaxScale)
         return false;
-    const long double value = scale == 0 ? static_cast<long double>(m)
-                                         : static_cast<long double>(m) / PlainPow10[scale];
+    const long double value =
+        scale == 0 ? static_cast<long double>(m) : static_cast<long double>(m) / PlainPow10[scale];
     out = negative ? -value : value;
     return true;
 }
@@ -190,11 +193,7 @@ ParseStatus ParseNumber(QStringView text, QStringView separator, long double &ou
     ascii.reserve(static_cast<std::size_t>(text.size()) + 2);
     qsizetype i = 0;
     const qsizetype n = text.size();
-    bool negative = false;
-    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
+    const bool negative = TakeSign(text, i);
     int mantissaDigits = 0;
     bool nonZero = false;
     int intDigits = 0;
