@@ -162,10 +162,10 @@ ChartTable BuildChartTable(const ChartRange &pH, const ChartRange &kh,
 }
 
 ChartCellLook ChartCellStyle(int column, int row, const QString &text, long double co2Min,
-                             long double co2Max) {
+                             long double co2Max, const QString &decimalSeparator) {
     if (column == 0 || row == 0)
         return {ChartCellLook::ButtonFace, true};
-    switch (CO2Band(ParseFloatOrZero(text), co2Min, co2Max)) {
+    switch (CO2Band(ParseFloatOrZero(text, decimalSeparator), co2Min, co2Max)) {
     case CO2Band::High:
         return {ChartCellLook::High, false};
     case CO2Band::Good:

@@ -61,6 +61,7 @@ struct ChartCellLook {
     bool bold = false;
 };
 // Header cells (column 0 or row 0): bold on the button face. Body cells: the band of
-// ParseFloatOrZero(text) against the good range: High regular, Good bold, Low regular.
+// ParseFloatOrZero(text, decimalSeparator) against the good range: High regular, Good bold, Low
+// regular.
 ChartCellLook ChartCellStyle(int column, int row, const QString &text, long double co2Min,
-                             long double co2Max);
+                             long double co2Max, const QString &decimalSeparator);

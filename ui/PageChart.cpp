@@ -48,8 +48,8 @@ void TForm1::BuildChartPage() {
         const QString text = StringGrid1->cell(column, row);
         if (text.isEmpty())
             return QString();
-        const ChartCellLook look =
-            ChartCellStyle(column, row, text, paintValue(edtCO2Min), paintValue(edtCO2Max));
+        const ChartCellLook look = ChartCellStyle(column, row, text, paintValue(edtCO2Min),
+                                                  paintValue(edtCO2Max), QLocale().decimalPoint());
         if (look.brush == ChartCellLook::ButtonFace)
             return QString();
         return BandWords(static_cast<CO2Band::Value>(look.brush));
@@ -71,8 +71,8 @@ void TForm1::BuildChart() {
 
 void TForm1::StringGrid1DrawCell(QPainter &painter, int column, int row, const QRect &rect) {
     const QString text = StringGrid1->cell(column, row);
-    const ChartCellLook look =
-        ChartCellStyle(column, row, text, paintValue(edtCO2Min), paintValue(edtCO2Max));
+    const ChartCellLook look = ChartCellStyle(column, row, text, paintValue(edtCO2Min),
+                                              paintValue(edtCO2Max), QLocale().decimalPoint());
 
     const QColor brush = look.brush == ChartCellLook::ButtonFace
                              ? palette().color(QPalette::Button)

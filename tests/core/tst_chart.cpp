@@ -59,7 +59,7 @@ private slots:
     void largestAllowedWidth();
     void cellStyle_data();
     void cellStyle();
-    void cellStyleReadsLocaleNumbers();
+    void cellStyleReadsTheGivenSeparator();
 };
 
 void TestChart::counts_data() {
@@ -311,18 +311,23 @@ void TestChart::cellStyle() {
     QFETCH(long double, min);
     QFETCH(ChartCellLook::Brush, brush);
     QFETCH(bool, bold);
-    const ChartCellLook look = ChartCellStyle(column, row, text, min, 25.0L);
+    const ChartCellLook look = ChartCellStyle(column, row, text, min, 25.0L, Dot);
     QCOMPARE(look.brush, brush);
     QCOMPARE(look.bold, bold);
 }
 
-void TestChart::cellStyleReadsLocaleNumbers() {
+// The separator is the caller's, whatever the process locale says.
+void TestChart::cellStyleReadsTheGivenSeparator() {
+    const QString comma = QStringLiteral(",");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const ChartCellLook high = ChartCellStyle(1, 1, QStringLiteral("30,1"), 10, 25, comma);
+    const ChartCellLook good = ChartCellStyle(1, 1, QStringLiteral("24,9"), 10, 25, comma);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const ChartCellLook high = ChartCellStyle(1, 1, QStringLiteral("30,1"), 10, 25);
-    const ChartCellLook good = ChartCellStyle(1, 1, QStringLiteral("24,9"), 10, 25);
+    const ChartCellLook dotHigh = ChartCellStyle(1, 1, QStringLiteral("25.1"), 10, 25, Dot);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(high.brush, ChartCellLook::High);
     QCOMPARE(good.brush, ChartCellLook::Good);
+    QCOMPARE(dotHigh.brush, ChartCellLook::High);
 }
 
 QTEST_APPLESS_MAIN(TestChart)
