@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -13,6 +14,17 @@ namespace {
 // warning prints.
 double MostThatDissolves(const TNutrient &nutrient, long double solutionMl) {
     return static_cast<double>(solutionMl / 100.0L * nutrient.Solubility);
+}
+
+// The amount of the dose `per` stands for that adds `wantedPpm`: none when the dose adds
+// nothing or the quotient is not a number to show. Throws the division failure of DosePpm.
+std::optional<long double> AmountForWanted(const TNutrient &nutrient, const DoseInput &per,
+                                           long double wantedPpm) {
+    const long double ppm = DosePpm(nutrient, per);
+    const long double amount = wantedPpm / ppm;
+    if (!(ppm > 0) || !std::isfinite(amount))
+        return std::nullopt;
+    return amount;
 }
 
 } // namespace
@@ -35,33 +47,25 @@ double DosePpm(const TNutrient &nutrient, const DoseInput &input) {
     return static_cast<double>(CheckedDivide(per * 1000.0L, input.liters));
 }
 
+QString SolubilityWarning(const TNutrient &nutrient, const DoseInput &input,
+                          const QString &decimalSeparator) {
+    if (!(input.grams > 0) || !input.stock || Dissolves(nutrient, input.grams, input.solutionMl))
+        return {};
+    return QLatin1String("You cannot dissolve ") + input.gramsText + QLatin1String(" grams of ") +
+           nutrient.Compound + QLatin1String(" in ") + input.solutionText +
+           QLatin1String(" ml of water.  ") + QLatin1String("The most that would dissolve is ") +
+           FormatGeneral(MostThatDissolves(nutrient, input.solutionMl), decimalSeparator) +
+           QLatin1String(" grams.\r\n\r\n") + QLatin1String("This is based on a solubility of ") +
+           nutrient.Compound + QLatin1String(" of ") + QString::number(nutrient.Solubility) +
+           QLatin1String(" grams per 100ml");
+}
+
 DoseResult CalcDose(const TNutrient &nutrient, const DoseInput &input,
                     const QString &decimalSeparator) {
-    DoseResult result;
-    double ppm = 0;
-    try {
-        // The warning comes before the division that may fail, and stays when it does.
-        if (input.grams > 0 && input.stock && !Dissolves(nutrient, input.grams, input.solutionMl)) {
-            result.warning =
-                QLatin1String("You cannot dissolve ") + input.gramsText +
-                QLatin1String(" grams of ") + nutrient.Compound + QLatin1String(" in ") +
-                input.solutionText + QLatin1String(" ml of water.  ") +
-                QLatin1String("The most that would dissolve is ") +
-                FormatGeneral(MostThatDissolves(nutrient, input.solutionMl), decimalSeparator) +
-                QLatin1String(" grams.\r\n\r\n") +
-                QLatin1String("This is based on a solubility of ") + nutrient.Compound +
-                QLatin1String(" of ") + QString::number(nutrient.Solubility) +
-                QLatin1String(" grams per 100ml");
-        }
-        ppm = DosePpm(nutrient, input);
-    } catch (const Failure &failure) {
-        result.failure = failure.message();
-        return result;
-    }
-    result.ppm = ppm;
-    result.text = FormatGeneral(RoundDecimals(ppm, 2), decimalSeparator) + QLatin1String(" ppm ") +
-                  nutrient.Name;
-    return result;
+    const double ppm = DosePpm(nutrient, input);
+    return {FormatGeneral(RoundDecimals(ppm, 2), decimalSeparator) + QLatin1String(" ppm ") +
+                nutrient.Name,
+            ppm};
 }
 
 WantedDose CalcWantedDose(const TNutrient &nutrient, const DoseInput &input, long double wantedPpm,
@@ -75,10 +79,10 @@ WantedDose CalcWantedDose(const TNutrient &nutrient, const DoseInput &input, lon
             if (!(input.grams > 0) || !(input.solutionMl > 0))
                 return dose;
             // The amount is what the stock holds; the forward result is ppm per millilitre.
-            const long double perMl = DosePpm(nutrient, input);
-            const long double ml = wantedPpm / perMl;
-            if (!(perMl > 0) || !std::isfinite(ml))
+            const std::optional<long double> amount = AmountForWanted(nutrient, input, wantedPpm);
+            if (!amount)
                 return dose;
+            const long double ml = *amount;
             dose.kind = WantedDose::StockMl;
             dose.ml = ml;
             dose.dissolves = Dissolves(nutrient, input.grams, input.solutionMl);
@@ -100,10 +104,10 @@ WantedDose CalcWantedDose(const TNutrient &nutrient, const DoseInput &input, lon
         // Dry: the ppm one gram adds, from the forward formula, divides the wanted ppm.
         DoseInput oneGram = input;
         oneGram.grams = 1;
-        const long double perGram = DosePpm(nutrient, oneGram);
-        const long double grams = wantedPpm / perGram;
-        if (!(perGram > 0) || !std::isfinite(grams))
+        const std::optional<long double> amount = AmountForWanted(nutrient, oneGram, wantedPpm);
+        if (!amount)
             return dose;
+        const long double grams = *amount;
         dose.kind = WantedDose::DryGrams;
         dose.grams = grams;
         const long double least = 0.005L; // below this the grams read as 0.00

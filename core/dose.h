@@ -18,16 +18,19 @@ struct DoseInput {
 };
 
 struct DoseResult {
-    QString warning; // the solubility warning, empty when the dose dissolves
-    QString text;    // "<ppm> ppm <Name>", empty when the calculation failed
-    QString failure; // the failure's message when it failed (the page then shows "n/a")
+    QString text; // "<ppm> ppm <Name>"
     double ppm = 0;
 };
 
-// Never throws: a failure (s = 0 in stock mode or L = 0 with g > 0) leaves `text` empty and
-// keeps a warning produced before it.
+// The forward result. Throws the division failure of DosePpm (s = 0 in stock mode, or L = 0
+// with g > 0); the page then shows "n/a".
 DoseResult CalcDose(const TNutrient &nutrient, const DoseInput &input,
                     const QString &decimalSeparator);
+
+// The solubility warning for a stock solution whose grams do not dissolve in its water, empty
+// otherwise. Never throws: it stands beside the result also when CalcDose fails.
+QString SolubilityWarning(const TNutrient &nutrient, const DoseInput &input,
+                          const QString &decimalSeparator);
 
 // ppm of `nutrient` the dose adds: per millilitre of stock solution in stock mode, for the whole
 // dose dry. 0 for no grams; throws the division failure for s = 0 in stock mode or L = 0. The

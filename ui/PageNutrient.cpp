@@ -269,19 +269,19 @@ void TForm1::CalcNutrient() {
         edtPPM->setAccessibleDescription(QString());
 
         const DoseInput input = currentDose();
-        const DoseResult result = CalcDose(nutrient, input, QLocale().decimalPoint());
-
-        if (!result.warning.isEmpty()) {
-            lblTooMuch->setText(result.warning);
+        const QString separator = QLocale().decimalPoint();
+        // The warning comes before the division that may fail, and stays when it does.
+        const QString warning = SolubilityWarning(nutrient, input, separator);
+        if (!warning.isEmpty()) {
+            lblTooMuch->setText(warning);
             lblTooMuch->show();
             edtPPM->setAccessibleDescription(lblTooMuch->text());
         }
-        failed = !result.failure.isEmpty() || result.text.isEmpty();
-        edtPPM->setText(failed ? QStringLiteral("n/a") : result.text);
+        edtPPM->setText(CalcDose(nutrient, input, separator).text);
         // The same dose's other nutrients; nothing beside a result that is "n/a".
-        edtAlsoAdds->setText(failed ? QString()
-                                    : AlsoAddsText(Nutrients, static_cast<std::size_t>(index),
-                                                   input, QLocale().decimalPoint()));
+        edtAlsoAdds->setText(
+            AlsoAddsText(Nutrients, static_cast<std::size_t>(index), input, separator));
+        failed = false;
     } catch (const Failure &) {
     } catch (const std::exception &) {
     }

@@ -137,10 +137,16 @@ void TestDose::dose() {
     input.liters = liters;
     input.gramsText = QString::number(static_cast<double>(grams), 'f', 2);
     input.solutionText = QString::number(static_cast<double>(ml), 'f', 0);
-    const DoseResult result = CalcDose(Nitrate(percent), input, separator);
-    QCOMPARE(result.text, text);
-    QCOMPARE(result.warning, warning);
-    QCOMPARE(result.failure, failure);
+    QCOMPARE(SolubilityWarning(Nitrate(percent), input, separator), warning);
+    QString shown;
+    QString failed;
+    try {
+        shown = CalcDose(Nitrate(percent), input, separator).text;
+    } catch (const Failure &f) {
+        failed = f.message();
+    }
+    QCOMPARE(shown, text);
+    QCOMPARE(failed, failure);
 }
 
 void TestDose::warningByteForByte() {
@@ -151,8 +157,7 @@ void TestDose::warningByteForByte() {
     input.liters = 189;
     input.gramsText = QStringLiteral("200.00");
     input.solutionText = QStringLiteral("500");
-    const DoseResult result = CalcDose(Nitrate(), input, QStringLiteral("."));
-    QCOMPARE(result.warning.toLatin1(),
+    QCOMPARE(SolubilityWarning(Nitrate(), input, QStringLiteral(".")).toLatin1(),
              QByteArray("You cannot dissolve 200.00 grams of KNO3 in 500 ml of water.  "
                         "The most that would dissolve is 155 grams.\r\n\r\n"
                         "This is based on a solubility of KNO3 of 31 grams per 100ml"));
@@ -199,18 +204,18 @@ void TestDose::limitAsTheWarningPrintsIt() {
     input.liters = 189;
     input.gramsText = QStringLiteral("G");
     input.solutionText = QStringLiteral("S");
-    const DoseResult result = CalcDose(n, input, separator);
+    const QString warning = SolubilityWarning(n, input, separator);
     if (most.isEmpty()) {
-        QCOMPARE(result.warning, QString());
+        QCOMPARE(warning, QString());
     } else {
-        QCOMPARE(result.warning,
+        QCOMPARE(warning,
                  QStringLiteral("You cannot dissolve G grams of ") + compound +
                      QStringLiteral(" in S ml of water.  The most that would dissolve is ") + most +
                      QStringLiteral(" grams.\r\n\r\nThis is based on a solubility of ") + compound +
                      QStringLiteral(" of ") + QString::number(solubility) +
                      QStringLiteral(" grams per 100ml"));
     }
-    QVERIFY(!result.text.isEmpty());
+    QVERIFY(!CalcDose(n, input, separator).text.isEmpty());
 }
 
 void TestDose::massConversions_data() {
