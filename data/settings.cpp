@@ -8,43 +8,6 @@
 
 namespace {
 
-const QString Co2 = QStringLiteral("co2");
-const QString Nutrient = QStringLiteral("nutrient");
-
-// The preferences in the order they are read and written.
-struct FloatKey {
-    const char *key;
-    double TSettings::*field;
-};
-const FloatKey FloatKeys[] = {
-    {"phstart", &TSettings::phstart}, {"phend", &TSettings::phend},
-    {"phstep", &TSettings::phstep},   {"Khstart", &TSettings::khstart},
-    {"Khend", &TSettings::khend},     {"Khstep", &TSettings::khstep},
-    {"co2min", &TSettings::co2min},   {"co2max", &TSettings::co2max},
-};
-struct ColourKey {
-    const char *key;
-    std::uint32_t TSettings::*field;
-};
-const ColourKey ColourKeys[] = {
-    {"colorlow", &TSettings::colorlow},
-    {"colorgood", &TSettings::colorgood},
-    {"colorhigh", &TSettings::colorhigh},
-};
-// Added since: after the original keys of the section, which keep their order.
-const FloatKey LaterCo2Keys[] = {
-    {"degassedco2", &TSettings::degassedco2},
-};
-struct IntKey {
-    const char *key;
-    std::int32_t TSettings::*field;
-};
-const IntKey IntKeys[] = {
-    {"solution", &TSettings::solution},
-    {"defgal", &TSettings::defgal},
-    {"deflit", &TSettings::deflit},
-};
-
 std::optional<double> readFloat(const QString &text, const QLocale &locale) {
     bool ok = false;
     const double value = locale.toDouble(text.trimmed(), &ok);
@@ -86,25 +49,24 @@ std::optional<std::uint32_t> readInteger(const QString &text) {
 
 TSettings ReadSettings(const IniDocument &ini, const QLocale &locale) {
     TSettings s;
-    for (const FloatKey &k : FloatKeys) {
-        const QString text = ini.value(Co2, QLatin1String(k.key));
-        if (auto value = text.isEmpty() ? std::nullopt : readFloat(text, locale))
-            s.*k.field = *value;
-    }
-    for (const ColourKey &k : ColourKeys) {
-        const QString text = ini.value(Co2, QLatin1String(k.key));
-        if (auto value = text.isEmpty() ? std::nullopt : readInteger(text))
-            s.*k.field = *value;
-    }
-    for (const FloatKey &k : LaterCo2Keys) {
-        const QString text = ini.value(Co2, QLatin1String(k.key));
-        if (auto value = text.isEmpty() ? std::nullopt : readFloat(text, locale))
-            s.*k.field = *value;
-    }
-    for (const IntKey &k : IntKeys) {
-        const QString text = ini.value(Nutrient, QLatin1String(k.key));
-        if (auto value = text.isEmpty() ? std::nullopt : readInteger(text))
-            s.*k.field = static_cast<std::int32_t>(*value);
+    for (const Preference &p : Preferences) {
+        const QString text = ini.value(QLatin1String(p.section), QLatin1String(p.key));
+        if (text.isEmpty())
+            continue;
+        switch (p.kind) {
+        case PreferenceKind::Float:
+            if (auto value = readFloat(text, locale))
+                s.*p.as<double>() = *value;
+            break;
+        case PreferenceKind::Colour:
+            if (auto value = readInteger(text))
+                s.*p.as<std::uint32_t>() = *value;
+            break;
+        case PreferenceKind::Integer:
+            if (auto value = readInteger(text))
+                s.*p.as<std::int32_t>() = static_cast<std::int32_t>(*value);
+            break;
+        }
     }
     return s;
 }
@@ -112,18 +74,24 @@ TSettings ReadSettings(const IniDocument &ini, const QLocale &locale) {
 void WriteSettings(IniDocument &ini, const TSettings &settings, const QLocale &locale,
                    const QSet<QString> &keep) {
     const QString separator = locale.decimalPoint();
-    const auto write = [&](const QString &section, const char *key, const QString &text) {
-        if (!keep.contains(QLatin1String(key)))
-            ini.setValue(section, QLatin1String(key), text);
-    };
-    for (const FloatKey &k : FloatKeys)
-        write(Co2, k.key, FormatGeneral(settings.*k.field, separator));
-    for (const ColourKey &k : ColourKeys)
-        write(Co2, k.key, QString::number(settings.*k.field));
-    for (const FloatKey &k : LaterCo2Keys)
-        write(Co2, k.key, FormatGeneral(settings.*k.field, separator));
-    for (const IntKey &k : IntKeys)
-        write(Nutrient, k.key, QString::number(static_cast<long long>(Trunc(settings.*k.field))));
+    for (const Preference &p : Preferences) {
+        const QLatin1String key(p.key);
+        if (keep.contains(key))
+            continue;
+        QString text;
+        switch (p.kind) {
+        case PreferenceKind::Float:
+            text = FormatGeneral(settings.*p.as<double>(), separator);
+            break;
+        case PreferenceKind::Colour:
+            text = QString::number(settings.*p.as<std::uint32_t>());
+            break;
+        case PreferenceKind::Integer:
+            text = QString::number(static_cast<long long>(Trunc(settings.*p.as<std::int32_t>())));
+            break;
+        }
+        ini.setValue(QLatin1String(p.section), key, text);
+    }
 }
 
 QString SettingsPath(const QString &directory) {

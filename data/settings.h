@@ -9,34 +9,104 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
+#include <type_traits>
+#include <variant>
 
 inline constexpr const char *SettingsFileName = "mossgrove.ini";
 
-// Colours are 0x00BBGGRR (red in the low byte).
+// Colours are 0x00BBGGRR (red in the low byte). A new TSettings holds every preference's
+// default (Preferences below).
 struct TSettings {
-    double phstart = 6;
-    double phend = 8;
-    double phstep = 0.2;
-    double khstart = 0.5;
-    double khend = 14;
-    double khstep = 0.5;
-    double co2min = 10;
-    double co2max = 25;
-    std::uint32_t colorlow = DefaultLowColour;
-    std::uint32_t colorgood = DefaultGoodColour;
-    std::uint32_t colorhigh = DefaultHighColour;
-    std::int32_t solution = 500;
-    std::int32_t defgal = 50;
-    std::int32_t deflit = 189;
-    // CO2 (ppm) of tank water left to stand in room air: water at equilibrium with indoor air of
-    // about 1000 ppm CO2 near 25 degrees C holds 1.5 mg/l (outdoor air, about 420 ppm, gives 0.6).
-    double degassedco2 = 1.5;
+    double phstart{};
+    double phend{};
+    double phstep{};
+    double khstart{};
+    double khend{};
+    double khstep{};
+    double co2min{};
+    double co2max{};
+    std::uint32_t colorlow{};
+    std::uint32_t colorgood{};
+    std::uint32_t colorhigh{};
+    std::int32_t solution{};
+    std::int32_t defgal{};
+    std::int32_t deflit{};
+    double degassedco2{};
+
+    constexpr TSettings();
+    bool operator==(const TSettings &) const = default;
 };
 
-// Every co2 and nutrient key in table order; missing, empty or unreadable values give defaults.
+// How a preference is kept: a float in the locale's number format, a colour or an integer as
+// a 32-bit whole number (decimal, or hexadecimal after 0x).
+enum class PreferenceKind { Float, Colour, Integer };
+
+// One preference: where the file keeps it, how, the member holding it and its default (exact
+// as a double for every kind).
+struct Preference {
+    using Member =
+        std::variant<double TSettings::*, std::uint32_t TSettings::*, std::int32_t TSettings::*>;
+    const char *section;
+    const char *key; // spelled as a new file gets it; found in any case
+    PreferenceKind kind;
+    Member member;
+    double fallback;
+
+    // The member as its kind's type: double, std::uint32_t or std::int32_t.
+    template <typename T> constexpr T TSettings::*as() const {
+        return std::get<T TSettings::*>(member);
+    }
+    // Each kind's member type stands at the kind's index in Member.
+    constexpr bool memberFitsKind() const { return int(kind) == int(member.index()); }
+};
+
+// Every preference, in the order the file holds them. A key added since comes after the
+// section's older keys, which keep their order.
+// clang-format off
+inline constexpr Preference Preferences[] = {
+    // section   key            kind                      member                    default
+    {"co2",      "phstart",     PreferenceKind::Float,    &TSettings::phstart,      6},
+    {"co2",      "phend",       PreferenceKind::Float,    &TSettings::phend,        8},
+    {"co2",      "phstep",      PreferenceKind::Float,    &TSettings::phstep,       0.2},
+    {"co2",      "Khstart",     PreferenceKind::Float,    &TSettings::khstart,      0.5},
+    {"co2",      "Khend",       PreferenceKind::Float,    &TSettings::khend,        14},
+    {"co2",      "Khstep",      PreferenceKind::Float,    &TSettings::khstep,       0.5},
+    {"co2",      "co2min",      PreferenceKind::Float,    &TSettings::co2min,       10},
+    {"co2",      "co2max",      PreferenceKind::Float,    &TSettings::co2max,       25},
+    {"co2",      "colorlow",    PreferenceKind::Colour,   &TSettings::colorlow,     DefaultLowColour},
+    {"co2",      "colorgood",   PreferenceKind::Colour,   &TSettings::colorgood,    DefaultGoodColour},
+    {"co2",      "colorhigh",   PreferenceKind::Colour,   &TSettings::colorhigh,    DefaultHighColour},
+    // CO2 (ppm) of tank water left to stand in room air: water at equilibrium with indoor air
+    // of about 1000 ppm CO2 near 25 degrees C holds 1.5 mg/l (outdoor air, about 420 ppm,
+    // gives 0.6).
+    {"co2",      "degassedco2", PreferenceKind::Float,    &TSettings::degassedco2,  1.5},
+    {"nutrient", "solution",    PreferenceKind::Integer,  &TSettings::solution,     500},
+    {"nutrient", "defgal",      PreferenceKind::Integer,  &TSettings::defgal,       50},
+    {"nutrient", "deflit",      PreferenceKind::Integer,  &TSettings::deflit,       189},
+};
+// clang-format on
+
+static_assert([] {
+    for (const Preference &p : Preferences)
+        if (!p.memberFitsKind())
+            return false;
+    return true;
+}());
+
+constexpr TSettings::TSettings() {
+    for (const Preference &p : Preferences)
+        std::visit(
+            [&](auto member) {
+                this->*member =
+                    static_cast<std::remove_reference_t<decltype(this->*member)>>(p.fallback);
+            },
+            p.member);
+}
+
+// Every preference in table order; missing, empty or unreadable values give defaults.
 TSettings ReadSettings(const IniDocument &ini, const QLocale &locale = QLocale());
-// Writes every co2 and nutrient key in table order, in place. Floats through FormatGeneral with
-// the locale's separator, colours as decimal integers, the three integers as Trunc.
+// Writes every preference in table order, in place. Floats through FormatGeneral with the
+// locale's separator, colours as decimal integers, integers as Trunc.
 // Keys named in `keep` are left as the file has them.
 void WriteSettings(IniDocument &ini, const TSettings &settings, const QLocale &locale = QLocale(),
                    const QSet<QString> &keep = {});

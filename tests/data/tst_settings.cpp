@@ -33,6 +33,8 @@ private slots:
     void degassedCO2_data();
     void degassedCO2();
     void commaSeparatorRoundTrip();
+    void eachPreferenceOnItsOwn_data();
+    void eachPreferenceOnItsOwn();
     void unknownEntriesKeptByteForByte();
     void refusedSave();
 };
@@ -204,6 +206,61 @@ void TestSettings::commaSeparatorRoundTrip() {
     const TSettings back = ReadSettings(IniDocument::fromBytes(ini.toBytes()));
     QCOMPARE(back.phstep, 0.2);
     QCOMPARE(back.co2max, 25.5);
+}
+
+// A file holding one preference changes that preference's member and no other, and writes it
+// back under its own key in its own section.
+void TestSettings::eachPreferenceOnItsOwn_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("stored"); // as read
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("written");
+    for (int i = 0; i < int(std::size(Preferences)); ++i) {
+        const Preference &p = Preferences[i];
+        switch (p.kind) {
+        case PreferenceKind::Float:
+            QTest::newRow(p.key) << i << "2.75" << 2.75 << "2.75";
+            break;
+        case PreferenceKind::Colour:
+            QTest::newRow(p.key) << i << "0x123456" << double(0x123456) << "1193046";
+            break;
+        case PreferenceKind::Integer:
+            QTest::newRow(p.key) << i << "-77" << -77.0 << "-77";
+            break;
+        }
+    }
+}
+
+void TestSettings::eachPreferenceOnItsOwn() {
+    QFETCH(int, index);
+    QFETCH(QString, stored);
+    QFETCH(double, value);
+    QFETCH(QString, written);
+    const Preference &p = Preferences[index];
+    const QString section = QString::fromLatin1(p.section);
+    const QString key = QString::fromLatin1(p.key);
+    TSettings expected;
+    std::visit(
+        [&](auto member) {
+            expected.*member = std::remove_reference_t<decltype(expected.*member)>(value);
+        },
+        p.member);
+    QVERIFY(!(expected == TSettings()));
+
+    const TSettings read = ReadSettings(
+        IniDocument::fromBytes(QString("[%1]\n%2=%3\n").arg(section, key, stored).toUtf8()),
+        QLocale::c());
+    QVERIFY(read == expected);
+
+    IniDocument ini;
+    WriteSettings(ini, read, QLocale::c());
+    QCOMPARE(ini.value(section, key), written);
+    QVERIFY(ReadSettings(ini, QLocale::c()) == expected);
+    // Kept, the key is not written at all.
+    IniDocument kept;
+    WriteSettings(kept, read, QLocale::c(), {key});
+    QVERIFY(!kept.toBytes().contains("\n" + QByteArray(p.key) + "="));
+    QVERIFY(ReadSettings(kept, QLocale::c()) == TSettings());
 }
 
 void TestSettings::unknownEntriesKeptByteForByte() {
