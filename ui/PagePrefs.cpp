@@ -5,174 +5,62 @@
 
 #include "core/chemistry.h"
 #include "core/dose.h"
-#include "ui/Accessibility.h"
 #include "ui/ColorButton.h"
-#include "ui/GroupFrame.h"
+#include "ui/Layout.h"
 #include "ui/NumEdit.h"
 #include "ui/Platform.h"
 #include "ui/Style.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <iterator>
-
 namespace {
 
-enum Group { ChartGroup, NutrientGroup, DropGroup };
+using enum Layout::Kind;
 
-struct GroupRow {
-    Group group;
-    const char *name;
-    int x, y, w, h;
-    const char *caption;
-};
-
-// Positions of the controls are inside their group box.
-struct LabelRow {
-    Group group;
-    const char *name;
-    int x, y;
-    const char *caption;
-};
-
-struct FieldRow {
-    Group group;
-    TNumEdit *TForm1::*field;
-    const char *name;
-    int x, y, w, h;
-    int decimals;
-    long double design;
-    void (TForm1::*onChange)(); // nullptr: read only when used
-    const char *label;          // the caption beside the field, naming it for a screen reader
-    const char *spoken;         // the name itself, where the unit stands in another label
-};
-
-struct ButtonRow {
-    TColorButton *TForm1::*field;
-    const char *name;
-    int x, y, w, h;
-    const char *caption;
-    quint32 design; // 0x00BBGGRR
-    void (TForm1::*onClick)();
-    const char *spoken; // what a screen reader says, followed by the colour
-};
-
-const GroupRow Groups[] = {
-    {ChartGroup, "GroupBox2", 8, 128, 553, 113, "CO2 Chart Preferences"},
-    {NutrientGroup, "GroupBox1", 8, 8, 545, 105, "Nutrient Calculator Preferences"},
-    {DropGroup, "GroupBox3", 8, 256, 553, 57, "CO2 from pH Drop Preferences"},
-};
-
-const LabelRow Labels[] = {
-    {ChartGroup, "Label1", 8, 16, "pH Start"},
-    {ChartGroup, "Label2", 8, 40, "pH End"},
-    {ChartGroup, "Label3", 8, 64, "pH Step"},
-    {ChartGroup, "Label4", 120, 16, "KH Start"},
-    {ChartGroup, "Label5", 120, 40, "KH End"},
-    {ChartGroup, "Label6", 120, 64, "KH Step"},
-    {ChartGroup, "Label7", 224, 16, "Good CO2 Min"},
-    {ChartGroup, "Label8", 224, 40, "Good CO2 Max"},
-    {NutrientGroup, "Label27", 8, 32, "Default Solution Size"},
-    {NutrientGroup, "Label28", 184, 40, "ml"},
-    {NutrientGroup, "Label29", 24, 64, "Default Tank Size"},
-    {NutrientGroup, "Label30", 184, 72, "gallons"},
-    {NutrientGroup, "Label31", 320, 72, "liters"},
-    {DropGroup, "lblDegassedCO2", 8, 24, "CO2 of degassed water"},
-    {DropGroup, "lblDegassedUnit", 184, 24, "ppm (tank water left to stand in room air)"},
-};
-
-// In Tab order: the chart group's fields, its buttons, then the nutrient group.
 // clang-format off
-const FieldRow ChartFields[] = {
-    // group     field                  name          x    y   w   h   dec design handler  label     spoken
-    {ChartGroup, &TForm1::edtPhStart,   "edtPhStart", 56,  16, 41, 22, 1,  6,     nullptr, "Label1", nullptr},
-    {ChartGroup, &TForm1::edtPhEnd,     "edtPhEnd",   56,  40, 41, 22, 1,  8,     nullptr, "Label2", nullptr},
-    {ChartGroup, &TForm1::edtPhStep,    "edtPhStep",  56,  64, 41, 22, 1,  0.2L,  nullptr, "Label3", nullptr},
-    {ChartGroup, &TForm1::edtKHStart,   "edtKHStart", 168, 16, 41, 22, 1,  0.5L,  nullptr, "Label4", nullptr},
-    {ChartGroup, &TForm1::edtKHEnd,     "edtKHEnd",   168, 40, 41, 22, 1,  14,    nullptr, "Label5", nullptr},
-    {ChartGroup, &TForm1::edtKHStep,    "edtKHStep",  168, 64, 41, 22, 1,  0.5L,  nullptr, "Label6", nullptr},
-    {ChartGroup, &TForm1::edtCO2Min,    "edtCO2Min",  304, 16, 41, 22, 1,  10,    nullptr, "Label7", nullptr},
-    {ChartGroup, &TForm1::edtCO2Max,    "edtCO2Max",  304, 40, 41, 22, 1,  25,    nullptr, "Label8", nullptr},
-};
-
-const ButtonRow ColorButtons[] = {
-    // field                 name            x    y   w   h   caption       design             handler                     spoken
-    {&TForm1::btnColorLow,  "btnColorLow",  440, 16, 75, 25, "Low Color",  DefaultLowColour,  &TForm1::btnColorLowClick,  "Low range colour"},
-    {&TForm1::btnColorGood, "btnColorGood", 440, 44, 75, 25, "Good Color", DefaultGoodColour, &TForm1::btnColorGoodClick, "Good range colour"},
-    {&TForm1::btnColorHigh, "btnColorHigh", 440, 72, 75, 25, "High Color", DefaultHighColour, &TForm1::btnColorHighClick, "High range colour"},
-};
-
-const FieldRow NutrientFields[] = {
-    // group        field                        name                  x    y   w   h   dec design handler                   label      spoken
-    {NutrientGroup, &TForm1::edtDefaultSolution, "edtDefaultSolution", 112, 32, 65, 22, 0,  0,     nullptr,                  "Label27", "Default solution size in ml"},
-    {NutrientGroup, &TForm1::edtDefGal,          "edtDefGal",          112, 64, 65, 22, 0,  0,     &TForm1::edtDefGalChange, "Label29", "Default tank size in gallons"},
-    {NutrientGroup, &TForm1::edtDefLit,          "edtDefLit",          248, 64, 65, 22, 0,  0,     &TForm1::edtDefLitChange, nullptr,   "Default tank size in liters"},
-};
-
-const FieldRow DropFields[] = {
-    // group    field                    name              x    y   w   h   dec design handler  label             spoken
-    {DropGroup, &TForm1::edtDegassedCO2, "edtDegassedCO2", 136, 20, 41, 22, 1,  0,     nullptr, "lblDegassedCO2", "CO2 of degassed water in ppm"},
+const Layout::Row Rows[] = {
+    // The groups; the controls' places are inside them.
+    {.name = "GroupBox2", .kind = Group, .place = {8, 128, 553, 113}, .caption = "CO2 Chart Preferences"},
+    {.name = "GroupBox1", .kind = Group, .place = {8, 8, 545, 105},   .caption = "Nutrient Calculator Preferences"},
+    {.name = "GroupBox3", .kind = Group, .place = {8, 256, 553, 57},  .caption = "CO2 from pH Drop Preferences"},
+    // Captions.
+    {.name = "Label1",          .kind = Label, .parent = "GroupBox2", .place = {8, 16, 0, 0},   .caption = "pH Start"},
+    {.name = "Label2",          .kind = Label, .parent = "GroupBox2", .place = {8, 40, 0, 0},   .caption = "pH End"},
+    {.name = "Label3",          .kind = Label, .parent = "GroupBox2", .place = {8, 64, 0, 0},   .caption = "pH Step"},
+    {.name = "Label4",          .kind = Label, .parent = "GroupBox2", .place = {120, 16, 0, 0}, .caption = "KH Start"},
+    {.name = "Label5",          .kind = Label, .parent = "GroupBox2", .place = {120, 40, 0, 0}, .caption = "KH End"},
+    {.name = "Label6",          .kind = Label, .parent = "GroupBox2", .place = {120, 64, 0, 0}, .caption = "KH Step"},
+    {.name = "Label7",          .kind = Label, .parent = "GroupBox2", .place = {224, 16, 0, 0}, .caption = "Good CO2 Min"},
+    {.name = "Label8",          .kind = Label, .parent = "GroupBox2", .place = {224, 40, 0, 0}, .caption = "Good CO2 Max"},
+    {.name = "Label27",         .kind = Label, .parent = "GroupBox1", .place = {8, 32, 0, 0},   .caption = "Default Solution Size"},
+    {.name = "Label28",         .kind = Label, .parent = "GroupBox1", .place = {184, 40, 0, 0}, .caption = "ml"},
+    {.name = "Label29",         .kind = Label, .parent = "GroupBox1", .place = {24, 64, 0, 0},  .caption = "Default Tank Size"},
+    {.name = "Label30",         .kind = Label, .parent = "GroupBox1", .place = {184, 72, 0, 0}, .caption = "gallons"},
+    {.name = "Label31",         .kind = Label, .parent = "GroupBox1", .place = {320, 72, 0, 0}, .caption = "liters"},
+    {.name = "lblDegassedCO2",  .kind = Label, .parent = "GroupBox3", .place = {8, 24, 0, 0},   .caption = "CO2 of degassed water"},
+    {.name = "lblDegassedUnit", .kind = Label, .parent = "GroupBox3", .place = {184, 24, 0, 0}, .caption = "ppm (tank water left to stand in room air)"},
+    // In Tab order: the chart group's fields, its buttons, then the nutrient group and the pH
+    // drop's baseline.
+    {.name = "edtPhStart",         .kind = Number,       .parent = "GroupBox2", .place = {56, 16, 41, 22},                           .field = &TForm1::edtPhStart,         .decimals = 1, .design = 6,                                                        .label = "Label1",                                                   .tab = 1},
+    {.name = "edtPhEnd",           .kind = Number,       .parent = "GroupBox2", .place = {56, 40, 41, 22},                           .field = &TForm1::edtPhEnd,           .decimals = 1, .design = 8,                                                        .label = "Label2",                                                   .tab = 2},
+    {.name = "edtPhStep",          .kind = Number,       .parent = "GroupBox2", .place = {56, 64, 41, 22},                           .field = &TForm1::edtPhStep,          .decimals = 1, .design = 0.2L,                                                     .label = "Label3",                                                   .tab = 3},
+    {.name = "edtKHStart",         .kind = Number,       .parent = "GroupBox2", .place = {168, 16, 41, 22},                          .field = &TForm1::edtKHStart,         .decimals = 1, .design = 0.5L,                                                     .label = "Label4",                                                   .tab = 4},
+    {.name = "edtKHEnd",           .kind = Number,       .parent = "GroupBox2", .place = {168, 40, 41, 22},                          .field = &TForm1::edtKHEnd,           .decimals = 1, .design = 14,                                                       .label = "Label5",                                                   .tab = 5},
+    {.name = "edtKHStep",          .kind = Number,       .parent = "GroupBox2", .place = {168, 64, 41, 22},                          .field = &TForm1::edtKHStep,          .decimals = 1, .design = 0.5L,                                                     .label = "Label6",                                                   .tab = 6},
+    {.name = "edtCO2Min",          .kind = Number,       .parent = "GroupBox2", .place = {304, 16, 41, 22},                          .field = &TForm1::edtCO2Min,          .decimals = 1, .design = 10,                                                       .label = "Label7",                                                   .tab = 7},
+    {.name = "edtCO2Max",          .kind = Number,       .parent = "GroupBox2", .place = {304, 40, 41, 22},                          .field = &TForm1::edtCO2Max,          .decimals = 1, .design = 25,                                                       .label = "Label8",                                                   .tab = 8},
+    {.name = "btnColorLow",        .kind = ColourButton, .parent = "GroupBox2", .place = {440, 16, 75, 25}, .caption = "Low Color",  .field = &TForm1::btnColorLow,                       .design = DefaultLowColour,  .handler = &TForm1::btnColorLowClick,                             .spoken = "Low range colour",             .tab = 9},
+    {.name = "btnColorGood",       .kind = ColourButton, .parent = "GroupBox2", .place = {440, 44, 75, 25}, .caption = "Good Color", .field = &TForm1::btnColorGood,                      .design = DefaultGoodColour, .handler = &TForm1::btnColorGoodClick,                            .spoken = "Good range colour",            .tab = 10},
+    {.name = "btnColorHigh",       .kind = ColourButton, .parent = "GroupBox2", .place = {440, 72, 75, 25}, .caption = "High Color", .field = &TForm1::btnColorHigh,                      .design = DefaultHighColour, .handler = &TForm1::btnColorHighClick,                            .spoken = "High range colour",            .tab = 11},
+    {.name = "edtDefaultSolution", .kind = Number,       .parent = "GroupBox1", .place = {112, 32, 65, 22},                          .field = &TForm1::edtDefaultSolution, .decimals = 0, .design = 0,                                                        .label = "Label27",        .spoken = "Default solution size in ml",  .tab = 12},
+    {.name = "edtDefGal",          .kind = Number,       .parent = "GroupBox1", .place = {112, 64, 65, 22},                          .field = &TForm1::edtDefGal,          .decimals = 0, .design = 0,                 .handler = &TForm1::edtDefGalChange,   .label = "Label29",        .spoken = "Default tank size in gallons", .tab = 13},
+    {.name = "edtDefLit",          .kind = Number,       .parent = "GroupBox1", .place = {248, 64, 65, 22},                          .field = &TForm1::edtDefLit,          .decimals = 0, .design = 0,                 .handler = &TForm1::edtDefLitChange,                              .spoken = "Default tank size in liters",  .tab = 14},
+    {.name = "edtDegassedCO2",     .kind = Number,       .parent = "GroupBox3", .place = {136, 20, 41, 22},                          .field = &TForm1::edtDegassedCO2,     .decimals = 1, .design = 0,                                                        .label = "lblDegassedCO2", .spoken = "CO2 of degassed water in ppm", .tab = 15},
 };
 // clang-format on
 
 } // namespace
 
 void TForm1::BuildPreferencesPage() {
-    const QFont font = Style::PageFont();
-
-    QGroupBox *groups[std::size(Groups)] = {};
-    for (const GroupRow &row : Groups) {
-        auto *box = new GroupFrame(QString::fromLatin1(row.caption), Page4);
-        box->setObjectName(QString::fromLatin1(row.name));
-        box->setFont(font);
-        box->setGeometry(row.x, row.y, row.w, row.h);
-        groups[row.group] = box;
-    }
-
-    for (const LabelRow &row : Labels) {
-        auto *label = new QLabel(QString::fromLatin1(row.caption), groups[row.group]);
-        label->setObjectName(QString::fromLatin1(row.name));
-        label->setFont(font);
-        label->move(row.x, row.y);
-        label->adjustSize();
-    }
-
-    QList<QWidget *> tabOrder;
-    // Handlers before design values: giving a field its value fires its handler.
-    auto buildFields = [&](const auto &rows) {
-        for (const FieldRow &row : rows) {
-            auto *edit = new TNumEdit(groups[row.group], row.decimals);
-            edit->setObjectName(QString::fromLatin1(row.name));
-            edit->setFont(font);
-            edit->setGeometry(row.x, row.y, row.w, row.h);
-            this->*row.field = edit;
-            if (row.onChange)
-                edit->OnChange = [this, handler = row.onChange] { (this->*handler)(); };
-            edit->setValue(row.design);
-            Accessibility::NameField(edit, row.label, row.spoken);
-            tabOrder.append(edit);
-        }
-    };
-
-    buildFields(ChartFields);
-    for (const ButtonRow &row : ColorButtons) {
-        auto *button = new TColorButton(QString::fromLatin1(row.caption), groups[ChartGroup]);
-        button->setObjectName(QString::fromLatin1(row.name));
-        button->setFont(font);
-        button->setGeometry(row.x, row.y, row.w, row.h);
-        button->setSpokenName(QString::fromUtf8(row.spoken));
-        button->setColor(row.design);
-        this->*row.field = button;
-        connect(button, &QPushButton::clicked, this, [this, handler = row.onClick] {
-            Platform::Guarded([this, handler] { (this->*handler)(); });
-        });
-        tabOrder.append(button);
-    }
-    buildFields(NutrientFields);
-    buildFields(DropFields);
-
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    Layout::Build(*this, Page4, Rows, Style::PageFont());
 }
 
 void TForm1::btnColorLowClick() {
