@@ -4,151 +4,64 @@
 #include "ui/Unit1.h"
 
 #include "core/chemistry.h"
-#include "ui/Accessibility.h"
 #include "ui/ColorButton.h"
-#include "ui/GroupFrame.h"
+#include "ui/Layout.h"
 #include "ui/NumEdit.h"
 #include "ui/Platform.h"
 #include "ui/ResultEdit.h"
 
-#include <QGroupBox>
-#include <QLabel>
-
 namespace {
 
-enum Box { LevelBox, TargetBox, DropBox };
+using enum Layout::Kind;
 
-struct BoxSpec {
-    const char *name;
-    const char *caption;
-    QRect place; // on the page
-};
+constexpr const char *DropHowText =
+    "Degassed pH: a glass of tank water left in room air (or shaken) until its pH stops rising. "
+    "Each pH unit the tank stands below it is ten times the CO2 of that water, set on the "
+    "Preferences page. No KH test needed.";
 
-const BoxSpec Boxes[] = {
-    {"GroupBox1", "Calculate CO2 Level", {8, 8, 553, 110}},
-    {"GroupBox2", "Calculate Target pH", {8, 128, 553, 110}},
-    {"GroupBox3", "Estimate CO2 from pH drop", {8, 248, 553, 110}},
-};
-
-// A label with an empty size fits its caption on one line; one with a size wraps within it.
-struct LabelSpec {
-    const char *name;
-    Box box;
-    QRect place;
-    const char *caption;
-};
-
-const LabelSpec Labels[] = {
-    {"Label9", LevelBox, {8, 24, 0, 0}, "Measured pH"},
-    {"Label10", LevelBox, {136, 24, 68, 28}, "Measured KH (degrees)"},
-    {"lblkhppm", LevelBox, {136, 64, 68, 28}, "Measured KH (ppm)"},
-    {"Label12", LevelBox, {304, 24, 77, 28}, "Calculated CO2 (ppm)"},
-    {"Label13", TargetBox, {8, 24, 64, 28}, "Desired CO2 (ppm)"},
-    {"Label14", TargetBox, {136, 24, 68, 28}, "Measured KH (degrees)"},
-    {"Label16", TargetBox, {136, 64, 68, 28}, "Measured KH (ppm)"},
-    {"Label15", TargetBox, {328, 24, 0, 0}, "Target pH"},
-    {"lblTankPH", DropBox, {8, 24, 0, 0}, "Tank pH"},
-    {"lblDegassedPH", DropBox, {136, 24, 0, 0}, "Degassed pH"},
-    {"lblCO2Drop", DropBox, {304, 24, 77, 28}, "CO2 from pH drop (ppm)"},
-    {"lblDropHow",
-     DropBox,
-     {8, 60, 529, 42},
-     "Degassed pH: a glass of tank water left in room air (or shaken) until its pH stops "
-     "rising. Each pH unit the tank stands below it is ten times the CO2 of that water, set on "
-     "the Preferences page. No KH test needed."},
-};
-
-// Fields in the order they are built, which is the order they take their design values:
-// edtKHd2 and edtPh2 come before edtCO22, so edtCO22's value already finds a KH to work with.
-// `label` is the caption beside the field, which names it for a screen reader.
-struct FieldSpec {
-    TNumEdit *TForm1::*number;    // a numeric field, or
-    TResultEdit *TForm1::*result; // a result display
-    const char *name;
-    Box box;
-    QRect place;
-    int decimals;
-    long double minValue, maxValue;
-    long double design;
-    const char *designText; // result displays
-    void (TForm1::*onChange)();
-    const char *label;
-};
-
+// The fields are built in this order, which is the order they take their design values: edtKHd2
+// and edtPh2 come before edtCO22, so edtCO22's value already finds a KH to work with. Tab order:
+// upper box before lower; in each the pH or CO2 input, then KH degrees, then KH ppm, then the
+// result, so a keyboard user can reach and copy it. The pH drop's controls are named by their
+// captions; the result's caption carries the unit.
 // clang-format off
-const FieldSpec Fields[] = {
-    // number           result            name       box        place               dec min max  design text   handler                  label
-    {&TForm1::edtPH1,   nullptr,          "edtPH1",  LevelBox,  {80, 24, 41, 22},   1,  2,  12,  6,     nullptr, &TForm1::edtpH1Change,  "Label9"},
-    {&TForm1::edtKHd1,  nullptr,          "edtKHd1", LevelBox,  {208, 24, 41, 22},  1,  0,  0,   4,     nullptr, &TForm1::edtKHd1Change, "Label10"},
-    {&TForm1::edtKHp1,  nullptr,          "edtKHp1", LevelBox,  {208, 64, 41, 22},  0,  0,  0,   71,    nullptr, &TForm1::edtKHp1Change, "lblkhppm"},
-    {nullptr,           &TForm1::edtCO21, "edtCO21", LevelBox,  {392, 24, 129, 20}, 0,  0,  0,   0,     "ppm",   nullptr,                "Label12"},
-    {&TForm1::edtKHd2,  nullptr,          "edtKHd2", TargetBox, {208, 24, 41, 22},  1,  0,  0,   4,     nullptr, &TForm1::edtKHd2Change, "Label14"},
-    {&TForm1::edtKHp2,  nullptr,          "edtKHp2", TargetBox, {208, 64, 41, 22},  0,  0,  0,   71,    nullptr, &TForm1::edtKHp2Change, "Label16"},
-    {nullptr,           &TForm1::edtPh2,  "edtPh2",  TargetBox, {392, 24, 89, 20},  0,  0,  0,   0,     "",      nullptr,                "Label15"},
-    {&TForm1::edtCO22,  nullptr,          "edtCO22", TargetBox, {80, 24, 41, 22},   0,  1,  100, 20,    nullptr, &TForm1::edtCO22Change, "Label13"},
-    {&TForm1::edtTankPH,     nullptr,            "edtTankPH",     DropBox, {80, 24, 41, 22},   1, 2, 12, 6.6L, nullptr, &TForm1::edtTankPHChange,     "lblTankPH"},
-    {&TForm1::edtDegassedPH, nullptr,            "edtDegassedPH", DropBox, {208, 24, 41, 22},  1, 2, 12, 7.6L, nullptr, &TForm1::edtDegassedPHChange, "lblDegassedPH"},
-    {nullptr,                &TForm1::edtCO2Drop, "edtCO2Drop",   DropBox, {392, 24, 129, 20}, 0, 0, 0,  0,    "ppm",   nullptr,                      "lblCO2Drop"},
+const Layout::Row Rows[] = {
+    // The boxes; the controls' places are inside them.
+    {.name = "GroupBox1", .kind = Group, .place = {8, 8, 553, 110},   .caption = "Calculate CO2 Level"},
+    {.name = "GroupBox2", .kind = Group, .place = {8, 128, 553, 110}, .caption = "Calculate Target pH"},
+    {.name = "GroupBox3", .kind = Group, .place = {8, 248, 553, 110}, .caption = "Estimate CO2 from pH drop"},
+    // Captions.
+    {.name = "Label9",        .kind = Label, .parent = "GroupBox1", .place = {8, 24, 0, 0},     .caption = "Measured pH"},
+    {.name = "Label10",       .kind = Label, .parent = "GroupBox1", .place = {136, 24, 68, 28}, .caption = "Measured KH (degrees)"},
+    {.name = "lblkhppm",      .kind = Label, .parent = "GroupBox1", .place = {136, 64, 68, 28}, .caption = "Measured KH (ppm)"},
+    {.name = "Label12",       .kind = Label, .parent = "GroupBox1", .place = {304, 24, 77, 28}, .caption = "Calculated CO2 (ppm)"},
+    {.name = "Label13",       .kind = Label, .parent = "GroupBox2", .place = {8, 24, 64, 28},   .caption = "Desired CO2 (ppm)"},
+    {.name = "Label14",       .kind = Label, .parent = "GroupBox2", .place = {136, 24, 68, 28}, .caption = "Measured KH (degrees)"},
+    {.name = "Label16",       .kind = Label, .parent = "GroupBox2", .place = {136, 64, 68, 28}, .caption = "Measured KH (ppm)"},
+    {.name = "Label15",       .kind = Label, .parent = "GroupBox2", .place = {328, 24, 0, 0},   .caption = "Target pH"},
+    {.name = "lblTankPH",     .kind = Label, .parent = "GroupBox3", .place = {8, 24, 0, 0},     .caption = "Tank pH"},
+    {.name = "lblDegassedPH", .kind = Label, .parent = "GroupBox3", .place = {136, 24, 0, 0},   .caption = "Degassed pH"},
+    {.name = "lblCO2Drop",    .kind = Label, .parent = "GroupBox3", .place = {304, 24, 77, 28}, .caption = "CO2 from pH drop (ppm)"},
+    {.name = "lblDropHow",    .kind = Label, .parent = "GroupBox3", .place = {8, 60, 529, 42},  .caption = DropHowText},
+    // Fields and results.
+    {.name = "edtPH1",        .kind = Number, .parent = "GroupBox1", .place = {80, 24, 41, 22},                     .field = &TForm1::edtPH1,        .decimals = 1, .min = 2, .max = 12,  .design = 6,    .handler = &TForm1::edtpH1Change,        .label = "Label9",                                      .tab = 1},
+    {.name = "edtKHd1",       .kind = Number, .parent = "GroupBox1", .place = {208, 24, 41, 22},                    .field = &TForm1::edtKHd1,       .decimals = 1,                       .design = 4,    .handler = &TForm1::edtKHd1Change,       .label = "Label10",                                     .tab = 2},
+    {.name = "edtKHp1",       .kind = Number, .parent = "GroupBox1", .place = {208, 64, 41, 22},                    .field = &TForm1::edtKHp1,       .decimals = 0,                       .design = 71,   .handler = &TForm1::edtKHp1Change,       .label = "lblkhppm",                                    .tab = 3},
+    {.name = "edtCO21",       .kind = Result, .parent = "GroupBox1", .place = {392, 24, 129, 20}, .caption = "ppm", .field = &TForm1::edtCO21,                                                                                                     .label = "Label12",                                     .tab = 4},
+    {.name = "edtKHd2",       .kind = Number, .parent = "GroupBox2", .place = {208, 24, 41, 22},                    .field = &TForm1::edtKHd2,       .decimals = 1,                       .design = 4,    .handler = &TForm1::edtKHd2Change,       .label = "Label14",                                     .tab = 6},
+    {.name = "edtKHp2",       .kind = Number, .parent = "GroupBox2", .place = {208, 64, 41, 22},                    .field = &TForm1::edtKHp2,       .decimals = 0,                       .design = 71,   .handler = &TForm1::edtKHp2Change,       .label = "Label16",                                     .tab = 7},
+    {.name = "edtPh2",        .kind = Result, .parent = "GroupBox2", .place = {392, 24, 89, 20},  .caption = "",    .field = &TForm1::edtPh2,                                                                                                      .label = "Label15",                                     .tab = 8},
+    {.name = "edtCO22",       .kind = Number, .parent = "GroupBox2", .place = {80, 24, 41, 22},                     .field = &TForm1::edtCO22,       .decimals = 0, .min = 1, .max = 100, .design = 20,   .handler = &TForm1::edtCO22Change,       .label = "Label13",                                     .tab = 5},
+    {.name = "edtTankPH",     .kind = Number, .parent = "GroupBox3", .place = {80, 24, 41, 22},                     .field = &TForm1::edtTankPH,     .decimals = 1, .min = 2, .max = 12,  .design = 6.6L, .handler = &TForm1::edtTankPHChange,     .label = "lblTankPH",     .spoken = "Tank pH",          .tab = 9},
+    {.name = "edtDegassedPH", .kind = Number, .parent = "GroupBox3", .place = {208, 24, 41, 22},                    .field = &TForm1::edtDegassedPH, .decimals = 1, .min = 2, .max = 12,  .design = 7.6L, .handler = &TForm1::edtDegassedPHChange, .label = "lblDegassedPH", .spoken = "Degassed pH",      .tab = 10},
+    {.name = "edtCO2Drop",    .kind = Result, .parent = "GroupBox3", .place = {392, 24, 129, 20}, .caption = "ppm", .field = &TForm1::edtCO2Drop,                                                                                                  .label = "lblCO2Drop",    .spoken = "CO2 from pH drop", .tab = 11},
 };
 // clang-format on
 
 } // namespace
 
 void TForm1::BuildCO2Page() {
-    QWidget *page = Page2;
-    QGroupBox *boxes[std::size(Boxes)] = {};
-    for (std::size_t i = 0; i < std::size(Boxes); ++i) {
-        auto *box = new GroupFrame(QString::fromLatin1(Boxes[i].caption), page);
-        box->setObjectName(QString::fromLatin1(Boxes[i].name));
-        box->setGeometry(Boxes[i].place);
-        boxes[i] = box;
-    }
-
-    for (const LabelSpec &row : Labels) {
-        auto *label = new QLabel(QString::fromLatin1(row.caption), boxes[row.box]);
-        label->setObjectName(QString::fromLatin1(row.name));
-        if (row.place.isEmpty()) {
-            label->move(row.place.topLeft());
-            label->adjustSize();
-        } else {
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setGeometry(row.place);
-        }
-    }
-
-    for (const FieldSpec &row : Fields) {
-        QWidget *parent = boxes[row.box];
-        QWidget *field = nullptr;
-        if (row.number) {
-            auto *edit = new TNumEdit(parent, row.decimals, row.minValue, row.maxValue);
-            edit->setObjectName(QString::fromLatin1(row.name));
-            edit->setGeometry(row.place);
-            this->*row.number = edit;
-            edit->OnChange = [this, handler = row.onChange] { (this->*handler)(); };
-            edit->setValue(row.design);
-            field = edit;
-        } else {
-            auto *result = new TResultEdit(parent);
-            result->setObjectName(QString::fromLatin1(row.name));
-            result->setGeometry(row.place);
-            result->setText(QString::fromLatin1(row.designText));
-            this->*row.result = result;
-            field = result;
-        }
-        Accessibility::NameField(field, row.label, nullptr);
-    }
-    // Named by their captions; the result's caption carries the unit.
-    edtTankPH->setAccessibleName(QStringLiteral("Tank pH"));
-    edtDegassedPH->setAccessibleName(QStringLiteral("Degassed pH"));
-    edtCO2Drop->setAccessibleName(QStringLiteral("CO2 from pH drop"));
-
-    // Upper box before lower; in each the pH or CO2 input, then KH degrees, then KH ppm, then
-    // the result, so a keyboard user can reach and copy it.
-    QWidget *const tabOrder[] = {edtPH1,  edtKHd1, edtKHp1,   edtCO21,       edtCO22,   edtKHd2,
-                                 edtKHp2, edtPh2,  edtTankPH, edtDegassedPH, edtCO2Drop};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    Layout::Build(*this, Page2, Rows);
 }
 
 // Only while this window is the active one: the fields' design values arrive before that.
