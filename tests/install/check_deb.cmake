@@ -3,11 +3,7 @@
 #   cmake -DBUILD_DIR=<build> -DOUT_DIR=<scratch> -DCPACK=<cpack> -DAPP_ID=<id> -P this
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
-
-set(problems "")
-macro(problem text)
-  string(APPEND problems "  ${text}\n")
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/problems.cmake)
 
 file(REMOVE_RECURSE ${OUT_DIR})
 execute_process(COMMAND ${CPACK} -G DEB -B ${OUT_DIR} WORKING_DIRECTORY ${BUILD_DIR}
@@ -78,7 +74,5 @@ while(fields)
   endif()
 endwhile()
 
-if(problems)
-  message(FATAL_ERROR "The package ${debs}:\n${problems}")
-endif()
+report_problems("The package ${debs}")
 message(STATUS "package ${debs} checked")

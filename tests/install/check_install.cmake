@@ -4,11 +4,7 @@
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<prefix> -DSOURCE_DIR=<sources> -DAPP_ID=<id> -P this
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
-
-set(problems "")
-macro(problem text)
-  string(APPEND problems "  ${text}\n")
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/problems.cmake)
 
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -106,7 +102,5 @@ if(NOT rc EQUAL 0)
   problem("appstreamcli validate-tree --no-net:\n${out}")
 endif()
 
-if(problems)
-  message(FATAL_ERROR "The installed tree in ${PREFIX}:\n${problems}")
-endif()
+report_problems("The installed tree in ${PREFIX}")
 message(STATUS "installed tree in ${PREFIX} checked")
