@@ -4,12 +4,12 @@
 // prefix itself is never written.
 
 #include "data/ini.h"
+#include "tests/ui/urlcatcher.h"
 #include "tests/ui/windowfixture.h"
 #include "ui/LinkLabel.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDirIterator>
 #include <QIcon>
 #include <QImage>
@@ -42,9 +42,6 @@ QStringList Snapshot(const QString &root) {
 class InstalledTest : public QObject, private WindowFixture {
     Q_OBJECT
 
-public slots:
-    void openUrl(const QUrl &url) { m_opened << url; }
-
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -63,7 +60,7 @@ private:
     QTemporaryDir m_home;
     QString m_userIni;
     QString m_log;
-    QList<QUrl> m_opened;
+    UrlCatcher m_links{{QStringLiteral("file")}};
 };
 
 void InstalledTest::initTestCase() {
@@ -83,13 +80,11 @@ void InstalledTest::initTestCase() {
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Platform::InstallFontSubstitutions();
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
     collectPlatformReports();
 }
 
 void InstalledTest::cleanupTestCase() {
     m_form.reset();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     stopCollecting();
     // Nothing the program did wrote into the prefix.
     QCOMPARE(Snapshot(m_prefix), m_prefixBefore);
@@ -117,8 +112,8 @@ void InstalledTest::firstStartCopiesTheTemplate() {
 
     // The guide page is the installed one.
     clickOn(m_form->RzURLLabel1);
-    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(
-                           m_prefix + QStringLiteral("/share/verdantide/guide.html"))});
+    QCOMPARE(m_links.opened, QList<QUrl>{QUrl::fromLocalFile(
+                                 m_prefix + QStringLiteral("/share/verdantide/guide.html"))});
 }
 
 void InstalledTest::changedPreferenceIsSavedInTheUsersFile() {

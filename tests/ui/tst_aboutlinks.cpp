@@ -1,6 +1,7 @@
 // The About and Links pages: the photograph decoded by libjpeg (and damaged pictures refused
 // without ending the program), the raised titles, and every link clicked with the mouse.
 
+#include "urlcatcher.h"
 #include "windowfixture.h"
 
 #include "core/failure.h"
@@ -11,7 +12,6 @@
 #include "ui/Unit1.h"
 
 #include <QAbstractButton>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int PageWidth = 569;
-constexpr const char *Schemes[] = {"http", "https", "file"};
 
 QString shippedPhotoPath() {
     return qEnvironmentVariable("VERDANTIDE_ASSETS") + QStringLiteral("/aquarium.jpg");
@@ -56,13 +55,8 @@ int pixelsNear(const QImage &image, const QColor &colour, int tolerance = 40) {
 class AboutLinksTest : public QObject, private WindowFixture {
     Q_OBJECT
 
-public slots:
-    // Stands in for the desktop's browser and file viewer.
-    void openUrl(const QUrl &url) { m_opened << url; }
-
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -76,7 +70,7 @@ private slots:
     void guideNamesTheWindowsOwnCaptions();
 
 private:
-    QList<QUrl> m_opened;
+    UrlCatcher m_links{{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file")}};
 };
 
 void AboutLinksTest::initTestCase() {
@@ -87,18 +81,11 @@ void AboutLinksTest::initTestCase() {
     QVERIFY2(shippedPhoto().size() > 1024,
              qPrintable(QStringLiteral("cannot read the photograph %1").arg(shippedPhotoPath())));
     Platform::InstallFontSubstitutions();
-    for (const char *scheme : Schemes)
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
-}
-
-void AboutLinksTest::cleanupTestCase() {
-    for (const char *scheme : Schemes)
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
 void AboutLinksTest::init() {
     setUpWindowFixture();
-    m_opened.clear();
+    m_links.opened.clear();
 }
 
 void AboutLinksTest::cleanup() {
@@ -215,7 +202,7 @@ void AboutLinksTest::linkOpensItsAddressAndTurnsPurple() {
                  QStringList{"Cannot open " +
                              QDir::toNativeSeparators(QDir(m_dir->path()).filePath("guide.html")) +
                              ": File not found."});
-        QVERIFY(m_opened.isEmpty());
+        QVERIFY(m_links.opened.isEmpty());
         QVERIFY(!link->visited());
         m_failures.clear();
         QFile guide(QDir(m_dir->path()).filePath("guide.html"));
@@ -228,7 +215,7 @@ void AboutLinksTest::linkOpensItsAddressAndTurnsPurple() {
     const QUrl wanted = expected.isEmpty()
                             ? QUrl::fromLocalFile(QDir(m_dir->path()).filePath("guide.html"))
                             : QUrl(link->text());
-    QCOMPARE(m_opened, QList<QUrl>{wanted});
+    QCOMPARE(m_links.opened, QList<QUrl>{wanted});
     QVERIFY(wanted.scheme() == QLatin1String(expected.isEmpty() ? "file" : "https"));
     QVERIFY(link->visited());
     const QImage shown = link->grab().toImage();

@@ -2,6 +2,7 @@
 // types into, results reached by Tab and copied, the CO2 band in words and colour buttons that
 // say their colour. Read through the accessibility interfaces the screen reader's bridge uses.
 
+#include "urlcatcher.h"
 #include "windowfixture.h"
 
 #include "ui/ChartView.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
@@ -54,7 +54,6 @@ class AccessibilityTest : public QObject, private WindowFixture {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -76,29 +75,18 @@ private slots:
     void chartCellByKeyboard_data();
     void chartCellByKeyboard();
 
-public slots:
-    // Stands in for the desktop's browser and file viewer.
-    void openUrl(const QUrl &url) { m_opened << url; }
-
 private:
-    QList<QUrl> m_opened;
+    UrlCatcher m_links{{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file")}};
 };
 
 void AccessibilityTest::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Platform::InstallFontSubstitutions();
-    for (const char *scheme : {"http", "https", "file"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
-}
-
-void AccessibilityTest::cleanupTestCase() {
-    for (const char *scheme : {"http", "https", "file"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
 void AccessibilityTest::init() {
     setUpWindowFixture();
-    m_opened.clear();
+    m_links.opened.clear();
     // The guide the About link opens stands beside the program.
     QFile guide(m_dir->filePath(QStringLiteral("guide.html")));
     QVERIFY(guide.open(QIODevice::WriteOnly));
@@ -314,18 +302,18 @@ void AccessibilityTest::linksByKeyboard() {
     QTRY_VERIFY(label->hasFocus());
     // The focus shows on the link.
     QVERIFY(label->grab().toImage() != unfocused);
-    QVERIFY(m_opened.isEmpty());
+    QVERIFY(m_links.opened.isEmpty());
 
     QTest::keyClick(label, Qt::Key(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     const QUrl expected =
         url.isEmpty() ? QUrl::fromLocalFile(m_form->AppPath + "guide.html") : QUrl(url);
-    QCOMPARE(m_opened, QList<QUrl>{expected});
+    QCOMPARE(m_links.opened, QList<QUrl>{expected});
     QVERIFY(label->visited());
     // Other keys open nothing.
     QTest::keyClick(label, Qt::Key_A);
     QTest::keyClick(label, Qt::Key_Return, Qt::ControlModifier);
-    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_links.opened.size(), 1);
 }
 
 void AccessibilityTest::linksPageTabOrder() {
@@ -344,7 +332,7 @@ void AccessibilityTest::linksPageTabOrder() {
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_form->linkLabels[i]));
         QVERIFY(m_form->linkLabels[i]->y() > m_form->linkLabels[i - 1]->y());
     }
-    QVERIFY(m_opened.isEmpty());
+    QVERIFY(m_links.opened.isEmpty());
 }
 
 void AccessibilityTest::linkAsALinkToTheReader_data() {
@@ -386,7 +374,7 @@ void AccessibilityTest::linkAsALinkToTheReader() {
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_links.opened.size(), 1);
     QVERIFY(a->state().traversed);
 }
 
