@@ -68,21 +68,29 @@ void LoadNutrientTable(benchmark::State &state, const QLocale &locale) {
 BENCHMARK_CAPTURE(LoadNutrientTable, english, English)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadNutrientTable, c_locale, QLocale::c())->Unit(benchmark::kMillisecond);
 
+// The least any loader does: read the file, decode it, split it into lines and each entry (a
+// line with '=') into its fields, handed to `use` while the text lives.
+template <typename Use> void ReadAndSplit(benchmark::State &state, const QString &path, Use use) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        state.SkipWithError("cannot read");
+    const QString text = QString::fromUtf8(file.readAll());
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        use(line.sliced(eq + 1).trimmed().split(QLatin1Char(',')));
+    }
+}
+
 void ReadAndSplitOnly(benchmark::State &state) {
     const QString &path = tablePath();
     for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            state.SkipWithError("cannot read");
-        const QString text = QString::fromUtf8(file.readAll());
         qsizetype fields = 0;
-        for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
-            const qsizetype eq = line.indexOf(QLatin1Char('='));
-            if (eq < 0)
-                continue;
-            for (QStringView field : line.sliced(eq + 1).trimmed().split(QLatin1Char(',')))
+        ReadAndSplit(state, path, [&](const QList<QStringView> &entry) {
+            for (QStringView field : entry)
                 fields += field.size() > 0;
-        }
+        });
         benchmark::DoNotOptimize(fields);
     }
 }
@@ -93,26 +101,18 @@ BENCHMARK(ReadAndSplitOnly)->Unit(benchmark::kMillisecond);
 void ReadSplitAndKeepTexts(benchmark::State &state) {
     const QString &path = tablePath();
     for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            state.SkipWithError("cannot read");
-        const QString text = QString::fromUtf8(file.readAll());
         std::vector<TNutrient> nutrients;
         QStringList texts;
-        for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
-            const qsizetype eq = line.indexOf(QLatin1Char('='));
-            if (eq < 0)
-                continue;
-            const auto fields = line.sliced(eq + 1).trimmed().split(QLatin1Char(','));
+        ReadAndSplit(state, path, [&](const QList<QStringView> &fields) {
             if (fields.size() < 3)
-                continue;
+                return;
             TNutrient n;
             n.Name = fields[0].toString();
             n.Compound = fields[1].toString();
             n.Target = fields[2].toString();
             texts.append(n.Name + QStringLiteral(" in ") + n.Compound);
             nutrients.push_back(std::move(n));
-        }
+        });
         benchmark::DoNotOptimize(texts.constData());
     }
 }
