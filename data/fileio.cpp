@@ -191,7 +191,7 @@ QString FileFailureText(const QString &verb, const QString &path, const QString 
     return QStringLiteral("%1 %2: %3").arg(verb, nativeFull(path), reason);
 }
 
-QByteArray ReadWholeFile(const QString &path, bool *exists) {
+QByteArray ReadWholeFile(const QString &path, bool *exists, const QString &verb) {
     if (exists)
         *exists = false;
     const QByteArray name = QFile::encodeName(path);
@@ -200,7 +200,7 @@ QByteArray ReadWholeFile(const QString &path, bool *exists) {
     if (fd < 0) {
         if (errno == ENOENT)
             return {};
-        throw Failure(FileFailureText(QStringLiteral("Cannot read"), path, IoErrorMessage(errno)));
+        throw Failure(FileFailureText(verb, path, IoErrorMessage(errno)));
     }
     if (exists)
         *exists = true;
@@ -217,8 +217,24 @@ QByteArray ReadWholeFile(const QString &path, bool *exists) {
         reason = IoErrorMessage(errno);
     ::close(fd);
     if (!reason.isEmpty())
-        throw Failure(FileFailureText(QStringLiteral("Cannot read"), path, reason));
+        throw Failure(FileFailureText(verb, path, reason));
     return bytes;
+}
+
+void WriteNewFile(const QString &path, const QByteArray &bytes) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        unableToWrite(path, errno);
+    int error = 0;
+    if (!writeAll(fd, bytes.constData(), bytes.size(), 0, false))
+        error = errno;
+    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error != 0) {
+        ::unlink(name.constData());
+        unableToWrite(path, error);
+    }
 }
 
 void WriteFileSafely(const QString &path, const QByteArray &bytes) {

@@ -14,8 +14,15 @@ QString FileFailureText(const QString &verb, const QString &path, const QString 
 
 // Reads a whole regular file. A missing file is not an error: `exists` is false and the
 // result empty. Anything else that stops the read (a folder or device in its place, no
-// permission) throws Failure("Cannot read <path>: <reason>").
-QByteArray ReadWholeFile(const QString &path, bool *exists = nullptr);
+// permission) throws Failure("<verb> <path>: <reason>"): "Cannot read", or what the read is
+// the first step of ("Unable to write to" for a file read to be saved over).
+QByteArray ReadWholeFile(const QString &path, bool *exists = nullptr,
+                         const QString &verb = QStringLiteral("Cannot read"));
+
+// Creates the file `path` holding `bytes`; a file already there is never opened. A file that
+// cannot be completed is removed, so that the next attempt starts afresh. A failure throws
+// Failure("Unable to write to <path>: <reason>").
+void WriteNewFile(const QString &path, const QByteArray &bytes);
 
 // Replaces the contents of the file at `path` with `bytes`, never leaving it half-written.
 // Symbolic links are followed to the file they name, which is created when it is missing.

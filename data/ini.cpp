@@ -1,6 +1,5 @@
 #include "data/ini.h"
 
-#include "core/failure.h"
 #include "data/fileio.h"
 
 #include <QDir>
@@ -134,13 +133,8 @@ IniDocument IniDocument::load(const QString &path) {
 }
 
 IniDocument IniDocument::loadForUpdate(const QString &path) {
-    try {
-        return load(path);
-    } catch (const Failure &failure) {
-        // Saving over a file that could not be read would lose every line of it.
-        const QString reason = failure.message().section(QStringLiteral(": "), -1);
-        throw Failure(FileFailureText(QStringLiteral("Unable to write to"), path, reason));
-    }
+    // Saving over a file that could not be read would lose every line of it.
+    return fromBytes(ReadWholeFile(path, nullptr, QStringLiteral("Unable to write to")));
 }
 
 QStringList IniDocument::sections() const {

@@ -1,6 +1,7 @@
 #include "data/locations.h"
 
 #include "core/failure.h"
+#include "data/fileio.h"
 #include "data/settings.h"
 
 #include <QDir>
@@ -28,57 +29,22 @@ QString WithSlash(const QString &folder) {
     return path;
 }
 
-// "Permission denied" reads as "permission denied" after the colon.
-QString Reason(QString text) {
-    if (text.isEmpty())
-        return QStringLiteral("unknown error");
-    if (text.size() > 1 && text[0].isUpper() && !text[1].isUpper())
-        text[0] = text[0].toLower();
-    return text;
-}
-
-Failure CannotRead(const QString &path, const QString &reason) {
-    return Failure(
-        QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), reason));
-}
-
 void MakeFolder(const QString &folder) {
     std::error_code error;
     std::filesystem::create_directories(
         std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
     if (error && !QFileInfo(folder).isDir())
-        throw Failure(QStringLiteral("Cannot create the folder %1: %2")
-                          .arg(QDir::toNativeSeparators(folder),
-                               Reason(QString::fromLocal8Bit(error.message()))));
+        throw Failure(FileFailureText(QStringLiteral("Cannot create the folder"), folder,
+                                      IoErrorMessage(error.value())));
 }
 
 QByteArray ReadTemplate(const QString &path) {
-    QFile file(path);
-    if (!file.exists())
-        throw CannotRead(path, QStringLiteral("the file is missing from the installation"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw CannotRead(path, Reason(file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw CannotRead(path, Reason(file.errorString()));
+    bool exists = false;
+    QByteArray bytes = ReadWholeFile(path, &exists);
+    if (!exists)
+        throw Failure(FileFailureText(QStringLiteral("Cannot read"), path,
+                                      QStringLiteral("the file is missing from the installation")));
     return bytes;
-}
-
-// Creates `path` with `bytes`; never opens a file that is already there. A copy that cannot be
-// completed is removed, so that the next start tries again rather than reading half a table.
-void WriteNewFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw Failure(QStringLiteral("Unable to write to %1: %2")
-                          .arg(QDir::toNativeSeparators(path), Reason(file.errorString())));
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    const QString reason = Reason(file.errorString());
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        file.remove();
-        throw Failure(QStringLiteral("Unable to write to %1: %2")
-                          .arg(QDir::toNativeSeparators(path), reason));
-    }
 }
 
 } // namespace
@@ -136,7 +102,6 @@ void ProvideSettingsFile(const Locations &where) {
         WriteNewFile(where.settingsFile, bytes);
         return;
     }
-    QFile file(where.settingsFile);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CannotRead(where.settingsFile, Reason(file.errorString()));
+    // Read now so that a file in the way is named before anything else starts.
+    ReadWholeFile(where.settingsFile);
 }

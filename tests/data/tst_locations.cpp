@@ -124,7 +124,7 @@ void TestLocations::provide_data() {
     // "P" a folder by that name, "f" the user's configuration home is a plain file.
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("message");  // %1 is the root folder; empty: no failure
-    QTest::addColumn<QString>("reason");   // what the message ends with, when it is certain
+    QTest::addColumn<QString>("reason");   // what the message ends with
     QTest::addColumn<QByteArray>("after"); // the user's settings file afterwards; "-" none
 
     QTest::newRow("first start: the template copied") << "T" << QString() << QString() << Template;
@@ -136,19 +136,21 @@ void TestLocations::provide_data() {
         << ""
         << "Cannot read %1/prefix/share/verdantide/mossgrove.ini"
         << "the file is missing from the installation" << QByteArray("-");
-    QTest::newRow("template unreadable")
-        << "t"
-        << "Cannot read %1/prefix/share/verdantide/mossgrove.ini" << QString() << QByteArray("-");
+    QTest::newRow("template unreadable") << "t"
+                                         << "Cannot read %1/prefix/share/verdantide/mossgrove.ini"
+                                         << "File access denied" << QByteArray("-");
     QTest::newRow("configuration folder cannot be created")
         << "Tf"
         << "Cannot create the folder %1/home/config/Verdantide"
-        << "not a directory" << QByteArray("-");
+        << "Invalid filename" << QByteArray("-");
     QTest::newRow("user's settings file unreadable")
         << "TU"
-        << "Cannot read %1/home/config/Verdantide/mossgrove.ini" << QString() << QByteArray("-");
+        << "Cannot read %1/home/config/Verdantide/mossgrove.ini"
+        << "File access denied" << QByteArray("-");
     QTest::newRow("settings file beside the program unreadable")
         << "TP"
-        << "Cannot read %1/prefix/bin/mossgrove.ini" << QString() << QByteArray("-");
+        << "Cannot read %1/prefix/bin/mossgrove.ini"
+        << "File access denied" << QByteArray("-");
     QTest::newRow("beside the program with no settings file: none made")
         << "p-" << QString() << QString() << QByteArray("-");
 }
@@ -184,14 +186,9 @@ void TestLocations::provide() {
     if (message.isEmpty()) {
         QCOMPARE(failure, QString());
     } else {
-        // The full path of the file or folder, then the reason.
-        const QString head =
-            message.arg(QDir(m_root->path()).absolutePath()) + QStringLiteral(": ");
-        QVERIFY2(failure.startsWith(head), qPrintable(failure));
-        const QString why = failure.mid(head.size());
-        QVERIFY2(!why.isEmpty() && why[0].isLower(), qPrintable(failure));
-        if (!reason.isEmpty())
-            QCOMPARE(why, reason);
+        // The full path of the file or folder, then the reason from the one table of reasons.
+        QCOMPARE(failure,
+                 message.arg(QDir(m_root->path()).absolutePath()) + QStringLiteral(": ") + reason);
     }
     const QFileInfo settings(where.settingsFile);
     if (after == "-")
@@ -214,8 +211,8 @@ void TestLocations::readOnlyConfigFolder() {
         QSKIP(readOnly.reason());
 
     const QString failure = failureOf([&] { ProvideSettingsFile(where); });
-    const QString head = QStringLiteral("Unable to write to %1: ").arg(where.settingsFile);
-    QVERIFY2(failure.startsWith(head) && failure.size() > head.size(), qPrintable(failure));
+    QCOMPARE(failure,
+             QStringLiteral("Unable to write to %1: File access denied").arg(where.settingsFile));
     QVERIFY(!QFileInfo::exists(where.settingsFile));
 }
 
