@@ -3,19 +3,35 @@
 #include "ui/Accessibility.h"
 #include "ui/ColorButton.h"
 #include "ui/GroupFrame.h"
+#include "ui/LinkLabel.h"
 #include "ui/NumEdit.h"
 #include "ui/Platform.h"
+#include "ui/RaisedLabel.h"
 #include "ui/ResultEdit.h"
-#include "ui/Style.h"
 #include "ui/Unit1.h"
 
+#include <QComboBox>
+#include <QFrame>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <vector>
 
 namespace Layout {
 
 namespace {
+
+constexpr int DropDownItemHeight = 14;
+
+// A drop-down's items are 14 pixels high, whatever the style would make them.
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), DropDownItemHeight);
+    }
+};
 
 class Builder {
 public:
@@ -27,11 +43,22 @@ public:
         QWidget *control = nullptr;
         switch (row.kind) {
         case Kind::Group:
-            control = named(row, new GroupFrame(caption(row), parent));
-            control->setGeometry(row.place);
+            control = placed(row, named(row, new GroupFrame(caption(row), parent)));
+            break;
+        case Kind::Bevel:
+            control = bevel(row, parent);
             break;
         case Kind::Label:
             control = label(row, parent);
+            break;
+        case Kind::Title:
+            control = kept(row, placed(row, named(row, new TRaisedLabel(caption(row), parent))));
+            break;
+        case Kind::Picture:
+            control = picture(row, parent);
+            break;
+        case Kind::Link:
+            control = link(row, parent);
             break;
         case Kind::Number:
             control = number(row, parent);
@@ -39,10 +66,20 @@ public:
         case Kind::Result:
             control = result(row, parent);
             break;
+        case Kind::DropDown:
+            control = dropDown(row, parent);
+            break;
+        case Kind::Radio:
+            control = radio(row, parent);
+            break;
         case Kind::ColourButton:
             control = colourButton(row, parent);
             break;
         }
+        if (row.description)
+            control->setAccessibleDescription(QString::fromUtf8(row.description));
+        if (row.hidden)
+            control->hide();
         if (row.tab > 0)
             m_tabOrder.emplace_back(row.tab, control);
     }
@@ -58,76 +95,156 @@ public:
 private:
     static QString caption(const Row &row) { return QString::fromUtf8(row.caption); }
 
+    QWidget *find(const char *name) const {
+        auto *control = m_page->findChild<QWidget *>(QString::fromLatin1(name));
+        Q_ASSERT(control);
+        return control;
+    }
+
     QWidget *parentOf(const Row &row) const {
-        if (!row.parent)
-            return m_page;
-        auto *parent = m_page->findChild<QWidget *>(QString::fromLatin1(row.parent));
-        Q_ASSERT(parent);
+        QWidget *parent = row.parent ? find(row.parent) : nullptr;
         return parent ? parent : m_page;
+    }
+
+    // The row's font, else the page's; none when neither is given.
+    std::optional<QFont> fontOf(const Row &row) const {
+        if (row.font.family)
+            return Style::PixelFont(QString::fromLatin1(row.font.family), row.font.pixels,
+                                    row.font.bold);
+        return m_font;
     }
 
     // The object name and the font every control takes first.
     template <class Control> Control *named(const Row &row, Control *control) const {
         control->setObjectName(QString::fromLatin1(row.name));
-        if (row.font.family)
-            control->setFont(Style::PixelFont(QString::fromLatin1(row.font.family), row.font.pixels,
-                                              row.font.bold));
-        else if (m_font)
-            control->setFont(*m_font);
+        if (const std::optional<QFont> font = fontOf(row))
+            control->setFont(*font);
+        return control;
+    }
+
+    template <class Control> Control *placed(const Row &row, Control *control) const {
+        control->setGeometry(row.place);
+        return control;
+    }
+
+    // At the place's top left, as large as its caption; beside another control when the row
+    // says so.
+    template <class Control> Control *fitted(const Row &row, Control *control) const {
+        QPoint at = row.place.topLeft();
+        if (row.beside)
+            at.rx() += find(row.beside)->geometry().right() + 1;
+        control->move(at);
+        control->adjustSize();
         return control;
     }
 
     // Stores `control` in the window's member of the row, when it names one of that type.
-    template <class Control> void keep(const Row &row, Control *control) const {
+    template <class Control> Control *kept(const Row &row, Control *control) const {
         if (const auto *member = std::get_if<Slot<Control>>(&row.field))
             m_form.**member = control;
         else
             Q_ASSERT(std::holds_alternative<std::monostate>(row.field));
+        return control;
+    }
+
+    // Named for a screen reader by the caption beside it or by the row's spoken name.
+    template <class Control> Control *spoken(const Row &row, Control *control) const {
+        Accessibility::NameField(control, row.label, row.spoken);
+        return control;
+    }
+
+    // The handler as a slot: a failure in it is reported, never thrown into Qt.
+    auto guarded(const Row &row) const {
+        return [&form = m_form, handler = row.handler] {
+            Platform::Guarded([&form, handler] { (form.*handler)(); });
+        };
+    }
+
+    QFrame *bevel(const Row &row, QWidget *parent) const {
+        auto *frame = new QFrame(parent);
+        frame->setObjectName(QString::fromLatin1(row.name));
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(1);
+        return placed(row, frame);
     }
 
     QLabel *label(const Row &row, QWidget *parent) const {
         auto *label = named(row, new QLabel(caption(row), parent));
-        if (row.place.isEmpty()) {
-            label->move(row.place.topLeft());
-            label->adjustSize();
-        } else {
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setGeometry(row.place);
+        if (row.colour.isValid())
+            Style::SetTextColour(label, row.colour);
+        if (row.place.isEmpty())
+            return kept(row, fitted(row, label));
+        label->setWordWrap(!row.oneLine);
+        label->setAlignment(row.align ? row.align : Qt::AlignLeft | Qt::AlignTop);
+        return kept(row, placed(row, label));
+    }
+
+    QLabel *picture(const Row &row, QWidget *parent) const {
+        auto *picture = named(row, new QLabel(parent));
+        picture->setAlignment(Qt::AlignCenter);
+        return spoken(row, kept(row, placed(row, picture)));
+    }
+
+    // Underlined in whatever font it takes.
+    TLinkLabel *link(const Row &row, QWidget *parent) const {
+        const QString address = QString::fromUtf8(row.address);
+        auto *link = new TLinkLabel(row.caption ? caption(row) : address, address, parent);
+        link->setObjectName(QString::fromLatin1(row.name));
+        if (std::optional<QFont> font = fontOf(row)) {
+            font->setUnderline(true);
+            link->setFont(*font);
         }
-        keep(row, label);
-        return label;
+        if (row.colour.isValid())
+            link->setLinkColor(row.colour);
+        if (row.align)
+            link->setAlignment(row.align);
+        return kept(row, row.place.isEmpty() ? fitted(row, link) : placed(row, link));
     }
 
     TNumEdit *number(const Row &row, QWidget *parent) const {
-        auto *edit = named(row, new TNumEdit(parent, row.decimals, row.min, row.max));
-        edit->setGeometry(row.place);
-        keep(row, edit);
+        auto *edit = kept(
+            row, placed(row, named(row, new TNumEdit(parent, row.decimals, row.min, row.max))));
         if (row.handler)
             edit->OnChange = [&form = m_form, handler = row.handler] { (form.*handler)(); };
         edit->setValue(row.design);
-        Accessibility::NameField(edit, row.label, row.spoken);
-        return edit;
+        return spoken(row, edit);
     }
 
     TResultEdit *result(const Row &row, QWidget *parent) const {
-        auto *result = named(row, new TResultEdit(parent));
-        result->setGeometry(row.place);
-        result->setText(caption(row));
-        keep(row, result);
-        Accessibility::NameField(result, row.label, row.spoken);
-        return result;
+        auto *result = placed(row, named(row, new TResultEdit(parent)));
+        if (row.caption)
+            result->setText(caption(row));
+        return spoken(row, kept(row, result));
+    }
+
+    QComboBox *dropDown(const Row &row, QWidget *parent) const {
+        auto *combo = named(row, new QComboBox(parent));
+        combo->setEditable(false);
+        combo->setItemDelegate(new FixedHeightDelegate(combo));
+        kept(row, placed(row, combo));
+        QObject::connect(combo, &QComboBox::activated, &m_form,
+                         [handler = guarded(row)](int) { handler(); });
+        return spoken(row, combo);
+    }
+
+    // The check it starts with is not a change: it is given before the handler is connected.
+    QRadioButton *radio(const Row &row, QWidget *parent) const {
+        auto *radio = kept(row, placed(row, named(row, new QRadioButton(caption(row), parent))));
+        if (row.design != 0)
+            radio->setChecked(true);
+        QObject::connect(radio, &QRadioButton::toggled, &m_form,
+                         [handler = guarded(row)](bool checked) {
+                             if (checked)
+                                 handler();
+                         });
+        return spoken(row, radio);
     }
 
     TColorButton *colourButton(const Row &row, QWidget *parent) const {
-        auto *button = named(row, new TColorButton(caption(row), parent));
-        button->setGeometry(row.place);
+        auto *button = placed(row, named(row, new TColorButton(caption(row), parent)));
         button->setSpokenName(QString::fromUtf8(row.spoken));
-        keep(row, button);
-        QObject::connect(button, &QPushButton::clicked, &m_form,
-                         [&form = m_form, handler = row.handler] {
-                             Platform::Guarded([&form, handler] { (form.*handler)(); });
-                         });
+        kept(row, button);
+        QObject::connect(button, &QPushButton::clicked, &m_form, guarded(row));
         button->setColor(static_cast<quint32>(row.design));
         return button;
     }

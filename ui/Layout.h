@@ -7,9 +7,12 @@
 // it looks. A table names only the columns its controls use (designated initialisers); the rest
 // keep their defaults.
 
+#include "ui/Style.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <Qt>
 #include <optional>
 #include <span>
 #include <variant>
@@ -29,21 +32,29 @@ namespace Layout {
 
 enum class Kind {
     Group,        // a group box with its caption on the frame
+    Bevel,        // a sunken frame drawn around controls built after it
     Label,        // a caption
+    Title,        // a page's raised title
+    Picture,      // a picture the page loads, centred in its place
+    Link,         // a link label: opens its address, or its caption when it has none
     Number,       // a numeric field
     Result,       // a read-only result display; the caption is its starting text
+    DropDown,     // a drop-down list the page fills; its handler runs when an item is chosen
+    Radio,        // a radio button, checked when its design value is not 0; its handler runs
+                  // when it becomes checked
     ColourButton, // a button painted in its colour; the design value is 0x00BBGGRR
 };
 
 // The window's member that keeps a control, where it keeps one.
 template <class Control> using Slot = Control *TForm1::*;
-using Member = std::variant<std::monostate, Slot<QLabel>, Slot<TNumEdit>, Slot<TResultEdit>,
-                            Slot<TColorButton>>;
+using Member =
+    std::variant<std::monostate, Slot<QLabel>, Slot<TRaisedLabel>, Slot<TLinkLabel>, Slot<TNumEdit>,
+                 Slot<TResultEdit>, Slot<QComboBox>, Slot<QRadioButton>, Slot<TColorButton>>;
 
 // A font by family and pixel size; no family: the page's font.
 struct Font {
     const char *family = nullptr;
-    int pixels = 0;
+    int pixels = Style::FontPixels;
     bool bold = false;
 };
 
@@ -51,10 +62,12 @@ struct Row {
     const char *name;
     Kind kind;
     const char *parent = nullptr; // the group it stands in, by name; none: the page
-    // Inside the parent. A label with an empty size fits its caption on one line at the top
-    // left corner; one with a size wraps within it.
+    // Inside the parent. A label or link with an empty size fits its caption on one line at the
+    // top left corner; a label with a size wraps within it unless `oneLine`.
     QRect place;
+    const char *beside = nullptr; // the control whose right edge the place's left counts from
     const char *caption = nullptr;
+    const char *address = nullptr; // a link's
     Member field = {};
     int decimals = 0;
     long double min = 0, max = 0; // a number's range; both 0: none
@@ -64,8 +77,13 @@ struct Row {
     void (TForm1::*handler)() = nullptr;
     const char *label = nullptr;  // the caption beside it (a sibling), which names it
     const char *spoken = nullptr; // the name a reader gives it, where the caption does not say it
-    int tab = 0;                  // its place in the page's Tab order, from 1; 0: none of its own
+    const char *description = nullptr; // what a reader says after the name
+    int tab = 0; // its place in the page's Tab order, from 1; 0: none of its own
     Font font = {};
+    QColor colour = {};       // a caption's or a link's; none: the palette's
+    Qt::Alignment align = {}; // a sized label's (top left when none), a link's
+    bool oneLine = false;     // a sized label that does not wrap
+    bool hidden = false;      // built hidden; the page shows it when it applies
 };
 
 // Builds `rows` on `page` for `form`, in order; then chains the Tab order. `font`, when given,

@@ -4,251 +4,83 @@
 
 #include "core/dose.h"
 #include "core/failure.h"
-#include "ui/Accessibility.h"
+#include "ui/Layout.h"
 #include "ui/NumEdit.h"
-#include "ui/Platform.h"
 #include "ui/ResultEdit.h"
 #include "ui/Style.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 
 #include <exception>
 
 namespace {
 
-constexpr int ElementItemHeight = 14;
+using enum Layout::Kind;
+
+// A deep red: pure red reads at only 3.5:1 on the button face.
 const QColor NoteRed(0xc0, 0x00, 0x00);
-
-// A label at (x, y) with no width sizes itself to its caption.
-struct LabelRow {
-    QLabel *TForm1::*field; // nullptr for the decorative ones
-    const char *name;
-    int x, y, w, h;
-    const char *caption;
-    bool wraps;
-    bool red;
-    bool hidden;
-};
-
-// `label` is the caption beside the field; `spoken` the name a screen reader gives it where that
-// caption leaves the unit to another label.
-struct FieldRow {
-    TNumEdit *TForm1::*field;
-    const char *name;
-    int x, y, w, h;
-    int decimals;
-    long double design;
-    void (TForm1::*onChange)();
-    const char *label;
-    const char *spoken;
-};
 
 constexpr const char *NoteText =
     "NOTE:  Mixing nutrients using teaspoons or tablespoons is less accurate than measuring the "
     "mass in grams.  Teaspoons or Tablespoons are converted into approximate grams for "
     "calculation purposes.";
 
-// Labels in page order. The two red ones and the pair sharing the result's place are named.
-const LabelRow Labels[] = {
-    {nullptr, "Label11", 8, 8, 0, 0, "Nutrient / Compound", false, false, false},
-    {&TForm1::lblWarning, "lblWarning", 392, 24, 167, 98, NoteText, true, true, true},
-    {nullptr, "Label17", 8, 56, 0, 0, "Amount of Compound", false, false, false},
-    {nullptr, "Label18", 64, 80, 0, 0, "grams      or", false, false, false},
-    {nullptr, "Label19", 184, 80, 0, 0, "teaspoons    or", false, false, false},
-    {nullptr, "lbltablespoon", 320, 80, 0, 0, "tablespoons", false, false, false},
-    {nullptr, "Label21", 224, 112, 145, 28, "Add dry compound directly to tank", true, false,
-     false},
-    {nullptr, "Label22", 16, 136, 0, 0, "Amount of water to mix with:", false, false, false},
-    {nullptr, "Label23", 88, 160, 0, 0, "ml", false, false, false},
-    {&TForm1::lblTooMuch, "lblTooMuch", 392, 144, 169, 153, "", true, true, true},
-    {nullptr, "Label24", 8, 192, 0, 0, "Tank Size", false, false, false},
-    {nullptr, "Label25", 72, 216, 0, 0, "gallons", false, false, false},
-    {nullptr, "Label26", 192, 216, 0, 0, "liters", false, false, false},
-    {&TForm1::lblSolution, "lblSolution", 8, 248, 150, 28,
-     "Each ML of this solution added to your tank will add", true, false, false},
-    {&TForm1::lblDry, "lblDry", 8, 248, 138, 28, "The dry compound added to your tank will add",
-     true, false, true},
-    {nullptr, "Label32", 8, 288, 0, 0, "Suggested Tank Target Level", false, false, false},
-    // The band below the target: what else the dose adds, and the dose for a wanted level.
-    {nullptr, "lblAlsoAdds", 8, 316, 0, 0, "Other nutrients", false, false, false},
-    {nullptr, "lblWantedPPM", 8, 344, 0, 0, "Wanted ppm", false, false, false},
-    {nullptr, "lblWantedDose", 136, 344, 0, 0, "Dose", false, false, false},
-};
-
+// In the order the page builds them. The bevel goes first so it stays beneath the radio buttons
+// it frames. The fields take their handlers before their design values: giving a field its value
+// fires its handler, as it does when the window is built. The spoon fields carry the red note
+// for a reader that does not see it appear. The result is named by the caption beside it, which
+// the mode swaps (nameResult); the band below the target (what else the dose adds, and the dose
+// for a wanted level) comes last.
 // clang-format off
-const FieldRow NumFields[] = {
-    // field                  name              x    y    w   h   dec design handler                          label      spoken
-    {&TForm1::edtGrams,       "edtGrams",       8,   72,  49, 22, 2,  0,     &TForm1::edtGramsChange,       nullptr,   "Amount of compound in grams"},
-    {&TForm1::edtTeaspoons,   "edtTeaspoons",   128, 72,  49, 22, 2,  0,     &TForm1::edtTeaspoonsChange,   nullptr,   "Amount of compound in teaspoons"},
-    {&TForm1::edtTablespoons, "edtTablespoons", 264, 72,  49, 22, 2,  0,     &TForm1::edtTablespoonsChange, nullptr,   "Amount of compound in tablespoons"},
-    {&TForm1::edtSolution,    "edtSolution",    16,  152, 65, 22, 0,  500,   &TForm1::edtSolutionChange,    "Label22", "Amount of water to mix with, in ml"},
-    {&TForm1::edtGallons,     "edtGallons",     8,   208, 57, 22, 0,  50,    &TForm1::edtGallonsChange,     "Label24", "Tank size in gallons"},
-    {&TForm1::edtLiters,      "edtLiters",      128, 208, 57, 22, 0,  189,   &TForm1::edtLitersChange,      nullptr,   "Tank size in liters"},
-    {&TForm1::edtWantedPPM,   "edtWantedPPM",   80,  340, 49, 22, 1,  0,     &TForm1::edtWantedPPMChange,   "lblWantedPPM", "Wanted ppm"},
-};
-
-// Results of the band below the target, after the two above in Tab order.
-struct ResultRow {
-    TResultEdit *TForm1::*field;
-    const char *name;
-    int x, y, w, h;
-    const char *label;
-    const char *spoken;
-};
-const ResultRow ExtraResults[] = {
-    // field                  name              x    y    w    h   label            spoken
-    {&TForm1::edtAlsoAdds,    "edtAlsoAdds",    168, 316, 393, 20, "lblAlsoAdds",   "Also adds"},
-    {&TForm1::edtWantedDose,  "edtWantedDose",  168, 344, 393, 20, "lblWantedDose", "Dose for wanted ppm"},
+const Layout::Row Rows[] = {
+    {.name = "Bevel1", .kind = Bevel, .place = {8, 104, 369, 81}},
+    // Captions. The two red ones and the pair sharing the result's place are kept.
+    {.name = "Label11",       .kind = Label, .place = {8, 8, 0, 0},         .caption = "Nutrient / Compound"},
+    {.name = "lblWarning",    .kind = Label, .place = {392, 24, 167, 98},   .caption = NoteText,                                               .field = &TForm1::lblWarning,  .colour = NoteRed, .hidden = true},
+    {.name = "Label17",       .kind = Label, .place = {8, 56, 0, 0},        .caption = "Amount of Compound"},
+    {.name = "Label18",       .kind = Label, .place = {64, 80, 0, 0},       .caption = "grams      or"},
+    {.name = "Label19",       .kind = Label, .place = {184, 80, 0, 0},      .caption = "teaspoons    or"},
+    {.name = "lbltablespoon", .kind = Label, .place = {320, 80, 0, 0},      .caption = "tablespoons"},
+    {.name = "Label21",       .kind = Label, .place = {224, 112, 145, 28},  .caption = "Add dry compound directly to tank"},
+    {.name = "Label22",       .kind = Label, .place = {16, 136, 0, 0},      .caption = "Amount of water to mix with:"},
+    {.name = "Label23",       .kind = Label, .place = {88, 160, 0, 0},      .caption = "ml"},
+    {.name = "lblTooMuch",    .kind = Label, .place = {392, 144, 169, 153}, .caption = "",                                                     .field = &TForm1::lblTooMuch,  .colour = NoteRed, .hidden = true},
+    {.name = "Label24",       .kind = Label, .place = {8, 192, 0, 0},       .caption = "Tank Size"},
+    {.name = "Label25",       .kind = Label, .place = {72, 216, 0, 0},      .caption = "gallons"},
+    {.name = "Label26",       .kind = Label, .place = {192, 216, 0, 0},     .caption = "liters"},
+    {.name = "lblSolution",   .kind = Label, .place = {8, 248, 150, 28},    .caption = "Each ML of this solution added to your tank will add", .field = &TForm1::lblSolution},
+    {.name = "lblDry",        .kind = Label, .place = {8, 248, 138, 28},    .caption = "The dry compound added to your tank will add",         .field = &TForm1::lblDry,                         .hidden = true},
+    {.name = "Label32",       .kind = Label, .place = {8, 288, 0, 0},       .caption = "Suggested Tank Target Level"},
+    {.name = "lblAlsoAdds",   .kind = Label, .place = {8, 316, 0, 0},       .caption = "Other nutrients"},
+    {.name = "lblWantedPPM",  .kind = Label, .place = {8, 344, 0, 0},       .caption = "Wanted ppm"},
+    {.name = "lblWantedDose", .kind = Label, .place = {136, 344, 0, 0},     .caption = "Dose"},
+    // Controls.
+    {.name = "cboElement",     .kind = DropDown, .place = {8, 24, 369, 22},                                     .field = &TForm1::cboElement,                                   .handler = &TForm1::cboElementChange,     .label = "Label11",                                                                                .tab = 1},
+    {.name = "rdoSolution",    .kind = Radio,    .place = {16, 112, 113, 17},  .caption = "Mix Stock Solution", .field = &TForm1::rdoSolution,                   .design = 1,   .handler = &TForm1::rdoDirectClick,                                                                                                          .tab = 5},
+    {.name = "rdoDirect",      .kind = Radio,    .place = {200, 112, 17, 25},  .caption = " ",                  .field = &TForm1::rdoDirect,                     .design = 0,   .handler = &TForm1::rdoDirectClick,       .label = "Label21",       .spoken = "Add dry compound directly to tank",                           .tab = 6},
+    {.name = "edtPPM",         .kind = Result,   .place = {168, 248, 209, 20}, .caption = "0 ppm",              .field = &TForm1::edtPPM,                                                                                                                                                                                    .tab = 10},
+    {.name = "edtTarget",      .kind = Result,   .place = {168, 288, 121, 20}, .caption = "0 ppm",              .field = &TForm1::edtTarget,                                                                              .label = "Label32",                                                                                .tab = 11},
+    {.name = "edtGrams",       .kind = Number,   .place = {8, 72, 49, 22},                                      .field = &TForm1::edtGrams,       .decimals = 2, .design = 0,   .handler = &TForm1::edtGramsChange,                                 .spoken = "Amount of compound in grams",                                 .tab = 2},
+    {.name = "edtTeaspoons",   .kind = Number,   .place = {128, 72, 49, 22},                                    .field = &TForm1::edtTeaspoons,   .decimals = 2, .design = 0,   .handler = &TForm1::edtTeaspoonsChange,                             .spoken = "Amount of compound in teaspoons",    .description = NoteText, .tab = 3},
+    {.name = "edtTablespoons", .kind = Number,   .place = {264, 72, 49, 22},                                    .field = &TForm1::edtTablespoons, .decimals = 2, .design = 0,   .handler = &TForm1::edtTablespoonsChange,                           .spoken = "Amount of compound in tablespoons",  .description = NoteText, .tab = 4},
+    {.name = "edtSolution",    .kind = Number,   .place = {16, 152, 65, 22},                                    .field = &TForm1::edtSolution,    .decimals = 0, .design = 500, .handler = &TForm1::edtSolutionChange,    .label = "Label22",       .spoken = "Amount of water to mix with, in ml",                          .tab = 7},
+    {.name = "edtGallons",     .kind = Number,   .place = {8, 208, 57, 22},                                     .field = &TForm1::edtGallons,     .decimals = 0, .design = 50,  .handler = &TForm1::edtGallonsChange,     .label = "Label24",       .spoken = "Tank size in gallons",                                        .tab = 8},
+    {.name = "edtLiters",      .kind = Number,   .place = {128, 208, 57, 22},                                   .field = &TForm1::edtLiters,      .decimals = 0, .design = 189, .handler = &TForm1::edtLitersChange,                                .spoken = "Tank size in liters",                                         .tab = 9},
+    {.name = "edtWantedPPM",   .kind = Number,   .place = {80, 340, 49, 22},                                    .field = &TForm1::edtWantedPPM,   .decimals = 1, .design = 0,   .handler = &TForm1::edtWantedPPMChange,   .label = "lblWantedPPM",  .spoken = "Wanted ppm",                                                  .tab = 13},
+    {.name = "edtAlsoAdds",    .kind = Result,   .place = {168, 316, 393, 20},                                  .field = &TForm1::edtAlsoAdds,                                                                            .label = "lblAlsoAdds",   .spoken = "Also adds",                                                   .tab = 12},
+    {.name = "edtWantedDose",  .kind = Result,   .place = {168, 344, 393, 20},                                  .field = &TForm1::edtWantedDose,                                                                          .label = "lblWantedDose", .spoken = "Dose for wanted ppm",                                         .tab = 14},
 };
 // clang-format on
-
-struct Place {
-    int x, y, w, h;
-    QRect rect() const { return QRect(x, y, w, h); }
-};
-constexpr Place ElementPlace{8, 24, 369, 22};
-constexpr Place BevelPlace{8, 104, 369, 81};
-constexpr Place SolutionRadioPlace{16, 112, 113, 17};
-constexpr Place DirectRadioPlace{200, 112, 17, 25};
-constexpr Place PPMPlace{168, 248, 209, 20};
-constexpr Place TargetPlace{168, 288, 121, 20};
-
-// Names of the controls built one by one below: the caption beside each and, where that caption
-// does not say it all, the name a screen reader gives it. The result's name follows the mode
-// (nameResult).
-// clang-format off
-const struct {
-    const char *control;
-    const char *label;
-    const char *spoken;
-} OtherNames[] = {
-    // control      label      spoken
-    {"cboElement",  "Label11", nullptr},
-    {"rdoDirect",   "Label21", "Add dry compound directly to tank"},
-    {"edtTarget",   "Label32", nullptr},
-};
-// clang-format on
-
-// The drop-down's items are 14 pixels high, whatever the style would make them.
-class FixedHeightDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), ElementItemHeight);
-    }
-};
 
 } // namespace
 
 void TForm1::BuildNutrientPage() {
-    const QFont font = Style::PageFont();
-    QWidget *page = Page3;
-
-    // The bevel goes first so it stays beneath the radio buttons it frames.
-    auto *bevel = new QFrame(page);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
-    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    bevel->setLineWidth(1);
-    bevel->setGeometry(BevelPlace.rect());
-
-    for (const LabelRow &row : Labels) {
-        auto *label = new QLabel(QString::fromLatin1(row.caption), page);
-        label->setObjectName(QString::fromLatin1(row.name));
-        label->setFont(font);
-        if (row.red) {
-            // A deep red: pure red reads at only 3.5:1 on the button face.
-            Style::SetTextColour(label, NoteRed);
-        }
-        if (row.w > 0) {
-            label->setWordWrap(row.wraps);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setGeometry(row.x, row.y, row.w, row.h);
-        } else {
-            label->move(row.x, row.y);
-            label->adjustSize();
-        }
-        if (row.hidden)
-            label->hide();
-        if (row.field)
-            this->*row.field = label;
-    }
-
-    cboElement = new QComboBox(page);
-    cboElement->setObjectName(QStringLiteral("cboElement"));
-    cboElement->setEditable(false);
-    cboElement->setFont(font);
-    cboElement->setItemDelegate(new FixedHeightDelegate(cboElement));
-    cboElement->setGeometry(ElementPlace.rect());
-    connect(cboElement, &QComboBox::activated, this,
-            [this](int) { Platform::Guarded([this] { cboElementChange(); }); });
-
-    rdoSolution = new QRadioButton(QStringLiteral("Mix Stock Solution"), page);
-    rdoSolution->setObjectName(QStringLiteral("rdoSolution"));
-    rdoSolution->setFont(font);
-    rdoSolution->setGeometry(SolutionRadioPlace.rect());
-    rdoSolution->setChecked(true);
-    rdoDirect = new QRadioButton(QStringLiteral(" "), page);
-    rdoDirect->setObjectName(QStringLiteral("rdoDirect"));
-    rdoDirect->setFont(font);
-    rdoDirect->setGeometry(DirectRadioPlace.rect());
-    // Only when the choice changes: a click on the button already checked does nothing.
-    for (QRadioButton *radio : {rdoSolution, rdoDirect})
-        connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked)
-                Platform::Guarded([this] { rdoDirectClick(); });
-        });
-
-    edtPPM = new TResultEdit(page);
-    edtPPM->setObjectName(QStringLiteral("edtPPM"));
-    edtTarget = new TResultEdit(page);
-    edtTarget->setObjectName(QStringLiteral("edtTarget"));
-    for (auto [result, place] : {std::pair{edtPPM, PPMPlace}, std::pair{edtTarget, TargetPlace}}) {
-        result->setFont(font);
-        result->setGeometry(place.rect());
-        result->setText(QStringLiteral("0 ppm"));
-    }
-
-    // Handlers first, then the design values: giving a field its value fires its handler, as
-    // it does when the window is built.
-    for (const FieldRow &row : NumFields) {
-        auto *edit = new TNumEdit(page, row.decimals);
-        edit->setObjectName(QString::fromLatin1(row.name));
-        edit->setFont(font);
-        edit->setGeometry(row.x, row.y, row.w, row.h);
-        this->*row.field = edit;
-        edit->OnChange = [this, handler = row.onChange] { (this->*handler)(); };
-        edit->setValue(row.design);
-        Accessibility::NameField(edit, row.label, row.spoken);
-    }
-    for (const auto &row : OtherNames)
-        Accessibility::NameField(page->findChild<QWidget *>(QString::fromLatin1(row.control)),
-                                 row.label, row.spoken);
+    Layout::Build(*this, Page3, Rows, Style::PageFont());
     nameResult();
-    // What the red note says whenever an amount is typed as spoons, for a reader that does not
-    // see it appear.
-    for (TNumEdit *spoons : {edtTeaspoons, edtTablespoons})
-        spoons->setAccessibleDescription(QString::fromLatin1(NoteText));
-
-    for (const ResultRow &row : ExtraResults) {
-        auto *result = new TResultEdit(page);
-        result->setObjectName(QString::fromLatin1(row.name));
-        result->setFont(font);
-        result->setGeometry(row.x, row.y, row.w, row.h);
-        this->*row.field = result;
-        Accessibility::NameField(result, row.label, row.spoken);
-    }
-
-    QWidget *const tabOrder[] = {cboElement, edtGrams,    edtTeaspoons, edtTablespoons, rdoSolution,
-                                 rdoDirect,  edtSolution, edtGallons,   edtLiters,      edtPPM,
-                                 edtTarget,  edtAlsoAdds, edtWantedPPM, edtWantedDose};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 // The dose for the selected compound; "n/a" whenever a field cannot be read or the dose
