@@ -186,23 +186,28 @@ void TForm1::FormCreate() {
         readable = false;
         Platform::ReportFailure(failure.message());
     }
-    // 7: in the order of the settings table
+    // 7: the numeric fields, then the colours, then the whole numbers, each kind in the
+    // settings table's order; a field's handler runs as it gets its value.
     const TSettings s = ReadSettings(ini);
-    edtPhStart->setValue(s.phstart);
-    edtPhEnd->setValue(s.phend);
-    edtPhStep->setValue(s.phstep);
-    edtKHStart->setValue(s.khstart);
-    edtKHEnd->setValue(s.khend);
-    edtKHStep->setValue(s.khstep);
-    edtCO2Min->setValue(s.co2min);
-    edtCO2Max->setValue(s.co2max);
-    edtDegassedCO2->setValue(s.degassedco2);
-    btnColorLow->setColor(s.colorlow);
-    btnColorGood->setColor(s.colorgood);
-    btnColorHigh->setColor(s.colorhigh);
-    edtDefaultSolution->setValue(s.solution);
-    edtDefGal->setValue(s.defgal);
-    edtDefLit->setValue(s.deflit);
+    for (PreferenceKind kind :
+         {PreferenceKind::Float, PreferenceKind::Colour, PreferenceKind::Integer}) {
+        for (const Preference &p : Preferences) {
+            if (p.kind != kind)
+                continue;
+            const PreferenceControl control = preferenceControl(p);
+            switch (kind) {
+            case PreferenceKind::Float:
+                control.field->setValue(s.*p.as<double>());
+                break;
+            case PreferenceKind::Colour:
+                control.button->setColor(s.*p.as<std::uint32_t>());
+                break;
+            case PreferenceKind::Integer:
+                control.field->setValue(s.*p.as<std::int32_t>());
+                break;
+            }
+        }
+    }
     // Only preferences that came from the file (or its defaults) are ever written back.
     m_settingsRead = readable;
     // 8
@@ -240,33 +245,42 @@ void TForm1::FormCreate() {
 
 namespace {
 
-// The preferences saved from a numeric field, with the caption the user knows the field by.
-// Each goes to its double or to its whole number in the settings.
-struct SavedField {
-    TNumEdit *TForm1::*field;
+// The Preferences page's control for each preference, with the caption the user knows it by.
+struct ShownPreference {
     const char *key;
+    TNumEdit *TForm1::*field;
+    TColorButton *TForm1::*button;
     const char *caption;
-    double TSettings::*real;
-    std::int32_t TSettings::*whole;
 };
-const SavedField SavedFields[] = {
-    {&TForm1::edtPhStart, "phstart", "pH Start", &TSettings::phstart, nullptr},
-    {&TForm1::edtPhEnd, "phend", "pH End", &TSettings::phend, nullptr},
-    {&TForm1::edtPhStep, "phstep", "pH Step", &TSettings::phstep, nullptr},
-    {&TForm1::edtKHStart, "Khstart", "KH Start", &TSettings::khstart, nullptr},
-    {&TForm1::edtKHEnd, "Khend", "KH End", &TSettings::khend, nullptr},
-    {&TForm1::edtKHStep, "Khstep", "KH Step", &TSettings::khstep, nullptr},
-    {&TForm1::edtCO2Min, "co2min", "Good CO2 Min", &TSettings::co2min, nullptr},
-    {&TForm1::edtCO2Max, "co2max", "Good CO2 Max", &TSettings::co2max, nullptr},
-    {&TForm1::edtDegassedCO2, "degassedco2", "CO2 of degassed water", &TSettings::degassedco2,
-     nullptr},
-    {&TForm1::edtDefaultSolution, "solution", "Default Solution Size", nullptr,
-     &TSettings::solution},
-    {&TForm1::edtDefGal, "defgal", "Default Tank Size (gallons)", nullptr, &TSettings::defgal},
-    {&TForm1::edtDefLit, "deflit", "Default Tank Size (liters)", nullptr, &TSettings::deflit},
+const ShownPreference ShownPreferences[] = {
+    {"phstart", &TForm1::edtPhStart, nullptr, "pH Start"},
+    {"phend", &TForm1::edtPhEnd, nullptr, "pH End"},
+    {"phstep", &TForm1::edtPhStep, nullptr, "pH Step"},
+    {"Khstart", &TForm1::edtKHStart, nullptr, "KH Start"},
+    {"Khend", &TForm1::edtKHEnd, nullptr, "KH End"},
+    {"Khstep", &TForm1::edtKHStep, nullptr, "KH Step"},
+    {"co2min", &TForm1::edtCO2Min, nullptr, "Good CO2 Min"},
+    {"co2max", &TForm1::edtCO2Max, nullptr, "Good CO2 Max"},
+    {"colorlow", nullptr, &TForm1::btnColorLow, "Low Color"},
+    {"colorgood", nullptr, &TForm1::btnColorGood, "Good Color"},
+    {"colorhigh", nullptr, &TForm1::btnColorHigh, "High Color"},
+    {"degassedco2", &TForm1::edtDegassedCO2, nullptr, "CO2 of degassed water"},
+    {"solution", &TForm1::edtDefaultSolution, nullptr, "Default Solution Size"},
+    {"defgal", &TForm1::edtDefGal, nullptr, "Default Tank Size (gallons)"},
+    {"deflit", &TForm1::edtDefLit, nullptr, "Default Tank Size (liters)"},
 };
 
 } // namespace
+
+TForm1::PreferenceControl TForm1::preferenceControl(const Preference &preference) const {
+    for (const ShownPreference &row : ShownPreferences) {
+        if (qstrcmp(row.key, preference.key) != 0)
+            continue;
+        return {row.field ? this->*row.field : nullptr, row.button ? this->*row.button : nullptr,
+                QString::fromLatin1(row.caption)};
+    }
+    return {};
+}
 
 void TForm1::FormClose() {
     const QString path = Where.settingsFile;
@@ -285,29 +299,29 @@ void TForm1::FormClose() {
     QSet<QString> keep;
     QStringList notSaved;
     TSettings s;
-    for (const SavedField &row : SavedFields) {
-        const TNumEdit *edit = this->*row.field;
+    for (const Preference &p : Preferences) {
+        const PreferenceControl control = preferenceControl(p);
+        if (p.kind == PreferenceKind::Colour) {
+            s.*p.as<std::uint32_t>() = control.button->color();
+            continue;
+        }
         try {
-            const long double value = edit->Value();
-            if (row.real) {
+            const long double value = control.field->Value();
+            if (p.kind == PreferenceKind::Float) {
                 // The file holds doubles: a value beyond their range would come back as a
                 // default.
                 if (!std::isfinite(static_cast<double>(value)))
                     throw Failure(QStringLiteral("'%1' is not a valid floating point value")
-                                      .arg(edit->text()));
-                s.*row.real = static_cast<double>(value);
+                                      .arg(control.field->text()));
+                s.*p.as<double>() = static_cast<double>(value);
             } else {
-                s.*row.whole = TruncToInt32(value);
+                s.*p.as<std::int32_t>() = TruncToInt32(value);
             }
         } catch (const Failure &failure) {
-            keep.insert(QString::fromLatin1(row.key));
-            notSaved << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(row.caption),
-                                                      failure.message());
+            keep.insert(QString::fromLatin1(p.key));
+            notSaved << QStringLiteral("%1 (%2)").arg(control.caption, failure.message());
         }
     }
-    s.colorlow = btnColorLow->color();
-    s.colorgood = btnColorGood->color();
-    s.colorhigh = btnColorHigh->color();
     WriteSettings(ini, s, QLocale(), keep);
     ini.save(path);
     if (!notSaved.isEmpty())

@@ -30,6 +30,7 @@ class TLinkLabel;
 class TRaisedLabel;
 class DebugLog;
 struct DoseInput;
+struct Preference;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -182,6 +183,14 @@ private:
     void BuildAboutPage();
     void BuildLinksPage();
     void chooseColorFor(TColorButton *button);
+    // The Preferences page's control showing a preference (a numeric field, or a colour's
+    // button) and the caption the user knows it by.
+    struct PreferenceControl {
+        TNumEdit *field = nullptr;
+        TColorButton *button = nullptr;
+        QString caption;
+    };
+    PreferenceControl preferenceControl(const Preference &preference) const;
     // The colour a band is shown in (its Preferences button, the default before the buttons
     // exist) and the band in words for a reader that cannot see the colour; the CO2 result
     // and the chart both ask here.
