@@ -2,100 +2,65 @@
 
 #include "ui/Unit1.h"
 
+#include "ui/Layout.h"
 #include "ui/LinkLabel.h"
-#include "ui/RaisedLabel.h"
 #include "ui/Style.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
 
-struct LinkRow {
-    const char *linkName;
-    const char *address;
-    int top;
-    const char *descriptionName;
-    const char *description;
-};
+using enum Layout::Kind;
 
-// Four references, then four nurseries and makers of plants and plant care.
-const LinkRow Links[] = {
-    {"RzURLLabel2", "https://en.wikipedia.org/wiki/Aquascaping", 88, "Label37",
-     "- The encyclopaedia on aquascaping styles"},
-    {"RzURLLabel3", "https://www.aquatic-gardeners.org/", 112, "Label38",
-     "- The Aquatic Gardeners Association: articles, journal, contest"},
-    {"RzURLLabel4", "https://www.ukaps.org/", 136, "Label39",
-     "- UK Aquatic Plant Society: forum, guides to CO2 and fertilising"},
-    {"RzURLLabel5", "https://www.plantedtank.net/", 160, "Label40",
-     "- Planted Tank forum: plant profiles and a friendly community"},
-    {"RzURLLabel6", "https://tropica.com/", 216, "Label41",
-     "- Tropica: plant nursery with a large database of aquarium plants"},
-    {"RzURLLabel7", "https://www.dennerle.com/", 240, "Label42",
-     "- Dennerle: plants, CO2 sets and substrates"},
-    {"RzURLLabel8", "https://www.adana.co.jp/", 264, "Label43",
-     "- Aqua Design Amano: Nature Aquarium equipment and galleries"},
-    {"RzURLLabel9", "https://www.seachem.com/", 288, "Label44",
-     "- Seachem: fertilisers, buffers and test kits for"},
-};
-
-const QRect TitlePlace(0, 8, 569, 35);
-const QPoint ArticlesHeadingPlace(40, 64);
-const QPoint CommercialHeadingPlace(40, 192);
-const QPoint LastLinePlace(214, 304);
-constexpr int LinkLeft = 56;
-constexpr int DescriptionGap = 6;
 const QColor Blue(0, 0, 255);
+constexpr int DescriptionGap = 6;
 
-QLabel *addLabel(QWidget *page, const char *name, const QString &text, QPoint at,
-                 const QFont &font) {
-    auto *label = new QLabel(text, page);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
-    Style::SetTextColour(label, Blue);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
+// Each link with its description beside it: four references, then four nurseries and makers of
+// plants and plant care. The last description runs on to the line below.
+// clang-format off
+const Layout::Row Rows[] = {
+    {.name = "EsLabel2", .kind = Title, .place = {0, 8, 569, 35}, .caption = "Tamsel's Favorite Planted Tank Links", .field = &TForm1::EsLabel2, .font = {"Times New Roman", 32}},
+    {.name = "Label34",  .kind = Label, .place = {40, 64, 0, 0},  .caption = "Articles and Information",                                         .font = {"Arial", 16, true},     .colour = Blue},
+    {.name = "Label35",  .kind = Label, .place = {40, 192, 0, 0}, .caption = "Commercial Sites",                                                 .font = {"Arial", 16, true},     .colour = Blue},
+    // References.
+    {.name = "RzURLLabel2", .kind = Link,  .place = {56, 88, 0, 0},                                                                                                                      .address = "https://en.wikipedia.org/wiki/Aquascaping", .colour = Blue},
+    {.name = "Label37",     .kind = Label, .place = {DescriptionGap, 88, 0, 0},  .beside = "RzURLLabel2", .caption = "- The encyclopaedia on aquascaping styles",                                                                                .colour = Blue},
+    {.name = "RzURLLabel3", .kind = Link,  .place = {56, 112, 0, 0},                                                                                                                     .address = "https://www.aquatic-gardeners.org/",        .colour = Blue},
+    {.name = "Label38",     .kind = Label, .place = {DescriptionGap, 112, 0, 0}, .beside = "RzURLLabel3", .caption = "- The Aquatic Gardeners Association: articles, journal, contest",                                                          .colour = Blue},
+    {.name = "RzURLLabel4", .kind = Link,  .place = {56, 136, 0, 0},                                                                                                                     .address = "https://www.ukaps.org/",                    .colour = Blue},
+    {.name = "Label39",     .kind = Label, .place = {DescriptionGap, 136, 0, 0}, .beside = "RzURLLabel4", .caption = "- UK Aquatic Plant Society: forum, guides to CO2 and fertilising",                                                         .colour = Blue},
+    {.name = "RzURLLabel5", .kind = Link,  .place = {56, 160, 0, 0},                                                                                                                     .address = "https://www.plantedtank.net/",              .colour = Blue},
+    {.name = "Label40",     .kind = Label, .place = {DescriptionGap, 160, 0, 0}, .beside = "RzURLLabel5", .caption = "- Planted Tank forum: plant profiles and a friendly community",                                                            .colour = Blue},
+    // Nurseries and makers of plants and plant care.
+    {.name = "RzURLLabel6", .kind = Link,  .place = {56, 216, 0, 0},                                                                                                                      .address = "https://tropica.com/",      .colour = Blue},
+    {.name = "Label41",     .kind = Label, .place = {DescriptionGap, 216, 0, 0}, .beside = "RzURLLabel6", .caption = "- Tropica: plant nursery with a large database of aquarium plants",                                         .colour = Blue},
+    {.name = "RzURLLabel7", .kind = Link,  .place = {56, 240, 0, 0},                                                                                                                      .address = "https://www.dennerle.com/", .colour = Blue},
+    {.name = "Label42",     .kind = Label, .place = {DescriptionGap, 240, 0, 0}, .beside = "RzURLLabel7", .caption = "- Dennerle: plants, CO2 sets and substrates",                                                               .colour = Blue},
+    {.name = "RzURLLabel8", .kind = Link,  .place = {56, 264, 0, 0},                                                                                                                      .address = "https://www.adana.co.jp/",  .colour = Blue},
+    {.name = "Label43",     .kind = Label, .place = {DescriptionGap, 264, 0, 0}, .beside = "RzURLLabel8", .caption = "- Aqua Design Amano: Nature Aquarium equipment and galleries",                                              .colour = Blue},
+    {.name = "RzURLLabel9", .kind = Link,  .place = {56, 288, 0, 0},                                                                                                                      .address = "https://www.seachem.com/",  .colour = Blue},
+    {.name = "Label44",     .kind = Label, .place = {DescriptionGap, 288, 0, 0}, .beside = "RzURLLabel9", .caption = "- Seachem: fertilisers, buffers and test kits for",                                                         .colour = Blue},
+    {.name = "Label36",     .kind = Label, .place = {214, 304, 0, 0},                                     .caption = "planted and reef aquaria",                                                                                  .colour = Blue},
+};
+// clang-format on
 
 } // namespace
 
 void TForm1::BuildLinksPage() {
-    EsLabel2 = new TRaisedLabel(QStringLiteral("Tamsel's Favorite Planted Tank Links"), Page5);
-    EsLabel2->setObjectName(QStringLiteral("EsLabel2"));
-    EsLabel2->setFont(Style::PixelFont(QStringLiteral("Times New Roman"), 32));
-    EsLabel2->setGeometry(TitlePlace);
-
-    const QFont heading = Style::PixelFont(QStringLiteral("Arial"), 16, true);
-    addLabel(Page5, "Label34", QStringLiteral("Articles and Information"), ArticlesHeadingPlace,
-             heading);
-    addLabel(Page5, "Label35", QStringLiteral("Commercial Sites"), CommercialHeadingPlace, heading);
-
-    const QFont text = Style::PageFont();
-    QFont linkFont = text;
-    linkFont.setUnderline(true);
+    Layout::Build(*this, Page5, Rows, Style::PageFont());
     linkLabels.clear();
-    for (const LinkRow &row : Links) {
-        const QString address = QString::fromLatin1(row.address);
-        auto *link = new TLinkLabel(address, address, Page5);
-        link->setObjectName(QString::fromLatin1(row.linkName));
-        link->setFont(linkFont);
-        link->setLinkColor(Blue);
-        link->move(LinkLeft, row.top);
-        link->adjustSize();
+    for (const Layout::Row &row : Rows) {
+        if (!row.beside)
+            continue;
+        auto *link = Page5->findChild<TLinkLabel *>(QString::fromLatin1(row.beside));
         linkLabels.push_back(link);
-        const QLabel *description =
-            addLabel(Page5, row.descriptionName, QString::fromUtf8(row.description),
-                     {link->geometry().right() + 1 + DescriptionGap, row.top}, text);
         // The reader gives the description after the link, without the dash that sets it off.
-        QString spoken = description->text();
+        QString spoken = Page5->findChild<QLabel *>(QString::fromLatin1(row.name))->text();
         if (spoken.startsWith(QLatin1String("- ")))
             spoken.remove(0, 2);
         link->setAccessibleDescription(spoken);
     }
-    const QLabel *lastLine =
-        addLabel(Page5, "Label36", QStringLiteral("planted and reef aquaria"), LastLinePlace, text);
-    // The last description runs on to the line below.
+    const QLabel *lastLine = Page5->findChild<QLabel *>(QStringLiteral("Label36"));
     TLinkLabel *last = linkLabels.back();
     last->setAccessibleDescription(last->accessibleDescription() + QLatin1Char(' ') +
                                    lastLine->text());
