@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -101,6 +102,14 @@ constexpr TSettings::TSettings() {
                     static_cast<std::remove_reference_t<decltype(this->*member)>>(p.fallback);
             },
             p.member);
+}
+
+// The preference with this key, spelled as in the table; nullptr when there is none.
+constexpr const Preference *FindPreference(std::string_view key) {
+    for (const Preference &p : Preferences)
+        if (key == p.key)
+            return &p;
+    return nullptr;
 }
 
 // Every preference in table order; missing, empty or unreadable values give defaults.

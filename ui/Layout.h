@@ -69,6 +69,7 @@ struct Row {
     const char *caption = nullptr;
     const char *address = nullptr; // a link's
     Member field = {};
+    const char *preference = nullptr; // the settings key of the preference it shows
     int decimals = 0;
     long double min = 0, max = 0; // a number's range; both 0: none
     long double design = 0;       // the value the control starts with

@@ -3,17 +3,28 @@
 
 #include "ui/Unit1.h"
 
-#include "core/chemistry.h"
 #include "core/dose.h"
+#include "data/settings.h"
 #include "ui/ColorButton.h"
 #include "ui/Layout.h"
 #include "ui/NumEdit.h"
 #include "ui/Platform.h"
 #include "ui/Style.h"
 
+#include <string_view>
+
 namespace {
 
 using enum Layout::Kind;
+
+// A control showing a preference that starts at the preference's default. The others name their
+// design value: the nutrient sizes and the degassed CO2 start at 0 until start-up reads them.
+Layout::Row AtDefault(Layout::Row row) {
+    const Preference *preference = FindPreference(row.preference);
+    Q_ASSERT(preference);
+    row.design = preference->fallback;
+    return row;
+}
 
 // clang-format off
 const Layout::Row Rows[] = {
@@ -38,22 +49,23 @@ const Layout::Row Rows[] = {
     {.name = "lblDegassedCO2",  .kind = Label, .parent = "GroupBox3", .place = {8, 24, 0, 0},   .caption = "CO2 of degassed water"},
     {.name = "lblDegassedUnit", .kind = Label, .parent = "GroupBox3", .place = {184, 24, 0, 0}, .caption = "ppm (tank water left to stand in room air)"},
     // In Tab order: the chart group's fields, its buttons, then the nutrient group and the pH
-    // drop's baseline.
-    {.name = "edtPhStart",         .kind = Number,       .parent = "GroupBox2", .place = {56, 16, 41, 22},                           .field = &TForm1::edtPhStart,         .decimals = 1, .design = 6,                                                        .label = "Label1",                                                   .tab = 1},
-    {.name = "edtPhEnd",           .kind = Number,       .parent = "GroupBox2", .place = {56, 40, 41, 22},                           .field = &TForm1::edtPhEnd,           .decimals = 1, .design = 8,                                                        .label = "Label2",                                                   .tab = 2},
-    {.name = "edtPhStep",          .kind = Number,       .parent = "GroupBox2", .place = {56, 64, 41, 22},                           .field = &TForm1::edtPhStep,          .decimals = 1, .design = 0.2L,                                                     .label = "Label3",                                                   .tab = 3},
-    {.name = "edtKHStart",         .kind = Number,       .parent = "GroupBox2", .place = {168, 16, 41, 22},                          .field = &TForm1::edtKHStart,         .decimals = 1, .design = 0.5L,                                                     .label = "Label4",                                                   .tab = 4},
-    {.name = "edtKHEnd",           .kind = Number,       .parent = "GroupBox2", .place = {168, 40, 41, 22},                          .field = &TForm1::edtKHEnd,           .decimals = 1, .design = 14,                                                       .label = "Label5",                                                   .tab = 5},
-    {.name = "edtKHStep",          .kind = Number,       .parent = "GroupBox2", .place = {168, 64, 41, 22},                          .field = &TForm1::edtKHStep,          .decimals = 1, .design = 0.5L,                                                     .label = "Label6",                                                   .tab = 6},
-    {.name = "edtCO2Min",          .kind = Number,       .parent = "GroupBox2", .place = {304, 16, 41, 22},                          .field = &TForm1::edtCO2Min,          .decimals = 1, .design = 10,                                                       .label = "Label7",                                                   .tab = 7},
-    {.name = "edtCO2Max",          .kind = Number,       .parent = "GroupBox2", .place = {304, 40, 41, 22},                          .field = &TForm1::edtCO2Max,          .decimals = 1, .design = 25,                                                       .label = "Label8",                                                   .tab = 8},
-    {.name = "btnColorLow",        .kind = ColourButton, .parent = "GroupBox2", .place = {440, 16, 75, 25}, .caption = "Low Color",  .field = &TForm1::btnColorLow,                       .design = DefaultLowColour,  .handler = &TForm1::btnColorLowClick,                             .spoken = "Low range colour",             .tab = 9},
-    {.name = "btnColorGood",       .kind = ColourButton, .parent = "GroupBox2", .place = {440, 44, 75, 25}, .caption = "Good Color", .field = &TForm1::btnColorGood,                      .design = DefaultGoodColour, .handler = &TForm1::btnColorGoodClick,                            .spoken = "Good range colour",            .tab = 10},
-    {.name = "btnColorHigh",       .kind = ColourButton, .parent = "GroupBox2", .place = {440, 72, 75, 25}, .caption = "High Color", .field = &TForm1::btnColorHigh,                      .design = DefaultHighColour, .handler = &TForm1::btnColorHighClick,                            .spoken = "High range colour",            .tab = 11},
-    {.name = "edtDefaultSolution", .kind = Number,       .parent = "GroupBox1", .place = {112, 32, 65, 22},                          .field = &TForm1::edtDefaultSolution, .decimals = 0, .design = 0,                                                        .label = "Label27",        .spoken = "Default solution size in ml",  .tab = 12},
-    {.name = "edtDefGal",          .kind = Number,       .parent = "GroupBox1", .place = {112, 64, 65, 22},                          .field = &TForm1::edtDefGal,          .decimals = 0, .design = 0,                 .handler = &TForm1::edtDefGalChange,   .label = "Label29",        .spoken = "Default tank size in gallons", .tab = 13},
-    {.name = "edtDefLit",          .kind = Number,       .parent = "GroupBox1", .place = {248, 64, 65, 22},                          .field = &TForm1::edtDefLit,          .decimals = 0, .design = 0,                 .handler = &TForm1::edtDefLitChange,                              .spoken = "Default tank size in liters",  .tab = 14},
-    {.name = "edtDegassedCO2",     .kind = Number,       .parent = "GroupBox3", .place = {136, 20, 41, 22},                          .field = &TForm1::edtDegassedCO2,     .decimals = 1, .design = 0,                                                        .label = "lblDegassedCO2", .spoken = "CO2 of degassed water in ppm", .tab = 15},
+    // drop's baseline. A field's caption is the name messages give it, where the label beside
+    // it does not say it alone.
+    AtDefault({.name = "edtPhStart",         .kind = Number,       .parent = "GroupBox2", .place = {56, 16, 41, 22},                                            .field = &TForm1::edtPhStart,         .preference = "phstart",     .decimals = 1,                                                     .label = "Label1",                                                   .tab = 1}),
+    AtDefault({.name = "edtPhEnd",           .kind = Number,       .parent = "GroupBox2", .place = {56, 40, 41, 22},                                            .field = &TForm1::edtPhEnd,           .preference = "phend",       .decimals = 1,                                                     .label = "Label2",                                                   .tab = 2}),
+    AtDefault({.name = "edtPhStep",          .kind = Number,       .parent = "GroupBox2", .place = {56, 64, 41, 22},                                            .field = &TForm1::edtPhStep,          .preference = "phstep",      .decimals = 1,                                                     .label = "Label3",                                                   .tab = 3}),
+    AtDefault({.name = "edtKHStart",         .kind = Number,       .parent = "GroupBox2", .place = {168, 16, 41, 22},                                           .field = &TForm1::edtKHStart,         .preference = "Khstart",     .decimals = 1,                                                     .label = "Label4",                                                   .tab = 4}),
+    AtDefault({.name = "edtKHEnd",           .kind = Number,       .parent = "GroupBox2", .place = {168, 40, 41, 22},                                           .field = &TForm1::edtKHEnd,           .preference = "Khend",       .decimals = 1,                                                     .label = "Label5",                                                   .tab = 5}),
+    AtDefault({.name = "edtKHStep",          .kind = Number,       .parent = "GroupBox2", .place = {168, 64, 41, 22},                                           .field = &TForm1::edtKHStep,          .preference = "Khstep",      .decimals = 1,                                                     .label = "Label6",                                                   .tab = 6}),
+    AtDefault({.name = "edtCO2Min",          .kind = Number,       .parent = "GroupBox2", .place = {304, 16, 41, 22},                                           .field = &TForm1::edtCO2Min,          .preference = "co2min",      .decimals = 1,                                                     .label = "Label7",                                                   .tab = 7}),
+    AtDefault({.name = "edtCO2Max",          .kind = Number,       .parent = "GroupBox2", .place = {304, 40, 41, 22},                                           .field = &TForm1::edtCO2Max,          .preference = "co2max",      .decimals = 1,                                                     .label = "Label8",                                                   .tab = 8}),
+    AtDefault({.name = "btnColorLow",        .kind = ColourButton, .parent = "GroupBox2", .place = {440, 16, 75, 25}, .caption = "Low Color",                   .field = &TForm1::btnColorLow,        .preference = "colorlow",                                .handler = &TForm1::btnColorLowClick,                             .spoken = "Low range colour",             .tab = 9}),
+    AtDefault({.name = "btnColorGood",       .kind = ColourButton, .parent = "GroupBox2", .place = {440, 44, 75, 25}, .caption = "Good Color",                  .field = &TForm1::btnColorGood,       .preference = "colorgood",                               .handler = &TForm1::btnColorGoodClick,                            .spoken = "Good range colour",            .tab = 10}),
+    AtDefault({.name = "btnColorHigh",       .kind = ColourButton, .parent = "GroupBox2", .place = {440, 72, 75, 25}, .caption = "High Color",                  .field = &TForm1::btnColorHigh,       .preference = "colorhigh",                               .handler = &TForm1::btnColorHighClick,                            .spoken = "High range colour",            .tab = 11}),
+              {.name = "edtDefaultSolution", .kind = Number,       .parent = "GroupBox1", .place = {112, 32, 65, 22},                                           .field = &TForm1::edtDefaultSolution, .preference = "solution",    .decimals = 0, .design = 0,                                        .label = "Label27",        .spoken = "Default solution size in ml",  .tab = 12},
+              {.name = "edtDefGal",          .kind = Number,       .parent = "GroupBox1", .place = {112, 64, 65, 22}, .caption = "Default Tank Size (gallons)", .field = &TForm1::edtDefGal,          .preference = "defgal",      .decimals = 0, .design = 0, .handler = &TForm1::edtDefGalChange,   .label = "Label29",        .spoken = "Default tank size in gallons", .tab = 13},
+              {.name = "edtDefLit",          .kind = Number,       .parent = "GroupBox1", .place = {248, 64, 65, 22}, .caption = "Default Tank Size (liters)",  .field = &TForm1::edtDefLit,          .preference = "deflit",      .decimals = 0, .design = 0, .handler = &TForm1::edtDefLitChange,                              .spoken = "Default tank size in liters",  .tab = 14},
+              {.name = "edtDegassedCO2",     .kind = Number,       .parent = "GroupBox3", .place = {136, 20, 41, 22},                                           .field = &TForm1::edtDegassedCO2,     .preference = "degassedco2", .decimals = 1, .design = 0,                                        .label = "lblDegassedCO2", .spoken = "CO2 of degassed water in ppm", .tab = 15},
 };
 // clang-format on
 
@@ -93,4 +105,33 @@ void TForm1::edtDefLitChange() {
     if (!edtDefLit->Focused())
         return;
     edtDefGal->setValue(LitersToGallons(edtDefLit->Value()));
+}
+
+namespace {
+
+// The row whose `column` says `value`, or nullptr.
+const Layout::Row *RowWhere(const char *Layout::Row::*column, std::string_view value) {
+    for (const Layout::Row &row : Rows)
+        if (row.*column && row.*column == value)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+// The row that names the preference keeps its control; its caption names it, else its label's.
+TForm1::PreferenceControl TForm1::preferenceControl(const Preference &preference) const {
+    const Layout::Row *row = RowWhere(&Layout::Row::preference, preference.key);
+    Q_ASSERT(row);
+    if (!row)
+        return {};
+    PreferenceControl control;
+    if (const auto *field = std::get_if<Layout::Slot<TNumEdit>>(&row->field))
+        control.field = this->**field;
+    if (const auto *button = std::get_if<Layout::Slot<TColorButton>>(&row->field))
+        control.button = this->**button;
+    const Layout::Row *named =
+        row->caption || !row->label ? row : RowWhere(&Layout::Row::name, row->label);
+    control.caption = QString::fromUtf8(named ? named->caption : nullptr);
+    return control;
 }

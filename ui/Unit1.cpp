@@ -243,45 +243,6 @@ void TForm1::FormCreate() {
     Trace(QStringLiteral("done create"));
 }
 
-namespace {
-
-// The Preferences page's control for each preference, with the caption the user knows it by.
-struct ShownPreference {
-    const char *key;
-    TNumEdit *TForm1::*field;
-    TColorButton *TForm1::*button;
-    const char *caption;
-};
-const ShownPreference ShownPreferences[] = {
-    {"phstart", &TForm1::edtPhStart, nullptr, "pH Start"},
-    {"phend", &TForm1::edtPhEnd, nullptr, "pH End"},
-    {"phstep", &TForm1::edtPhStep, nullptr, "pH Step"},
-    {"Khstart", &TForm1::edtKHStart, nullptr, "KH Start"},
-    {"Khend", &TForm1::edtKHEnd, nullptr, "KH End"},
-    {"Khstep", &TForm1::edtKHStep, nullptr, "KH Step"},
-    {"co2min", &TForm1::edtCO2Min, nullptr, "Good CO2 Min"},
-    {"co2max", &TForm1::edtCO2Max, nullptr, "Good CO2 Max"},
-    {"colorlow", nullptr, &TForm1::btnColorLow, "Low Color"},
-    {"colorgood", nullptr, &TForm1::btnColorGood, "Good Color"},
-    {"colorhigh", nullptr, &TForm1::btnColorHigh, "High Color"},
-    {"degassedco2", &TForm1::edtDegassedCO2, nullptr, "CO2 of degassed water"},
-    {"solution", &TForm1::edtDefaultSolution, nullptr, "Default Solution Size"},
-    {"defgal", &TForm1::edtDefGal, nullptr, "Default Tank Size (gallons)"},
-    {"deflit", &TForm1::edtDefLit, nullptr, "Default Tank Size (liters)"},
-};
-
-} // namespace
-
-TForm1::PreferenceControl TForm1::preferenceControl(const Preference &preference) const {
-    for (const ShownPreference &row : ShownPreferences) {
-        if (qstrcmp(row.key, preference.key) != 0)
-            continue;
-        return {row.field ? this->*row.field : nullptr, row.button ? this->*row.button : nullptr,
-                QString::fromLatin1(row.caption)};
-    }
-    return {};
-}
-
 void TForm1::FormClose() {
     const QString path = Where.settingsFile;
     if (!m_settingsRead) {

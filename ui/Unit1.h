@@ -184,7 +184,7 @@ private:
     void BuildLinksPage();
     void chooseColorFor(TColorButton *button);
     // The Preferences page's control showing a preference (a numeric field, or a colour's
-    // button) and the caption the user knows it by.
+    // button) and the caption the user knows it by, from the page's layout (PagePrefs.cpp).
     struct PreferenceControl {
         TNumEdit *field = nullptr;
         TColorButton *button = nullptr;

@@ -48,6 +48,7 @@ private slots:
     void chosenColoursSurviveRestart();
     void degassedCO2SavedAndReadBack();
     void settingsFileWithoutDegassedCO2();
+    void everyControlSurvivesRestart();
 
 private:
     // The colour the user sees on the button's face, away from its caption and bevel.
@@ -308,6 +309,41 @@ void PrefsPageTest::settingsFileWithoutDegassedCO2() {
              qPrintable(saved));
     QVERIFY2(saved.contains(QStringLiteral("colorhigh=255\r\ndegassedco2=1.5\r\n")),
              qPrintable(saved));
+    QVERIFY(m_failures.isEmpty());
+}
+
+// Every field and colour button on the page is a preference of its own: what each shows at
+// close, each shows again after a restart.
+void PrefsPageTest::everyControlSurvivesRestart() {
+    startWindow();
+    clickTab(PreferencesPage);
+    QMap<QString, QString> shown; // object name -> text or colour
+    int next = 11;
+    for (TNumEdit *edit : m_form->Page4->findChildren<TNumEdit *>()) {
+        // Typed as the field writes it, so leaving it does not change the text.
+        typeInto(edit, QLocale().toString(next++ + 0.5, 'f', edit->Decimals()));
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    for (TColorButton *button : m_form->Page4->findChildren<TColorButton *>()) {
+        m_answer = QColor(next, next + 1, next + 2);
+        next += 3;
+        clickOn(button);
+    }
+    const auto showing = [this] {
+        QMap<QString, QString> texts;
+        for (const TNumEdit *edit : m_form->Page4->findChildren<TNumEdit *>())
+            texts[edit->objectName()] = edit->text();
+        for (const TColorButton *button : m_form->Page4->findChildren<TColorButton *>())
+            texts[button->objectName()] = QString::number(button->color(), 16);
+        return texts;
+    };
+    shown = showing();
+    QCOMPARE(shown.size(), 15);
+    QVERIFY(m_form->close());
+    m_form.reset();
+
+    startWindow();
+    QCOMPARE(showing(), shown);
     QVERIFY(m_failures.isEmpty());
 }
 
