@@ -1,22 +1,30 @@
 #!/usr/bin/env bash
 # Start-up of the real window against a bare notebook of the same size: median whole-process
-# wall time (hyperfine) and median peak resident memory (/usr/bin/time) over several runs.
-# With COUNT=instructions it counts instead the instructions each program runs (valgrind's
-# callgrind: the same count for the same binary and inputs whatever else the machine does).
+# wall time and mean CPU time (hyperfine), and median peak resident memory (/usr/bin/time)
+# over several runs. With COUNT=instructions it counts instead the instructions each program
+# runs (valgrind's callgrind: the same count for the same binary and inputs whatever else the
+# machine does).
 # Usage: bench/startup/run.sh [build-dir]   (default build/release)
+#        WINDOW=path BARE=path bench/startup/run.sh   (programs built before, e.g. of an older
+#        commit, measured as they are)
 # Runs on $DISPLAY when there is one, else on a private Xvfb server it starts and stops.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/release}
 runs=${RUNS:-20}
 
-if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  cmake --preset release >/dev/null
-  build=build/release
+if [[ -n "${WINDOW:-}" || -n "${BARE:-}" ]]; then
+  window=${WINDOW:?WINDOW and BARE go together}
+  bare=${BARE:?WINDOW and BARE go together}
+else
+  if [[ ! -f "$build/CMakeCache.txt" ]]; then
+    cmake --preset release >/dev/null
+    build=build/release
+  fi
+  cmake --build "$build" --target startup_window startup_bare >/dev/null
+  window="$build/bench/startup/startup_window"
+  bare="$build/bench/startup/startup_bare"
 fi
-cmake --build "$build" --target startup_window startup_bare >/dev/null
-window="$build/bench/startup/startup_window"
-bare="$build/bench/startup/startup_bare"
 
 xvfb_pid=""
 cleanup() { [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
@@ -30,10 +38,12 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 unset QT_QPA_PLATFORM
 
-# Instructions one run of a program executes from start to exit, with any process it forks.
+# Instructions one run of a program executes from start to exit. Only the program's own
+# process: a child it forks (the session bus autolaunch, where no bus is running) starts with a
+# copy of the parent's counters, so its total would count the parent's work up to the fork again.
 instructions() {
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
-    awk '/Collected :/ { n += $NF } END { print n }'
+  valgrind --tool=callgrind --child-silent-after-fork=yes --callgrind-out-file=/dev/null "$1" \
+    2>&1 >/dev/null | awk '/Collected :/ { n += $NF } END { print n }'
 }
 if [[ "${COUNT:-}" == instructions ]]; then
   bare_ir=$(instructions "$bare")
@@ -44,7 +54,7 @@ bare, window = int(sys.argv[1]), int(sys.argv[2])
 print(f"{'':8}{'instructions':>16}")
 print(f"{'bare':8}{bare / 1e6:>14.1f} M")
 print(f"{'window':8}{window / 1e6:>14.1f} M")
-print(f"ratio   {window / bare:>14.2f} x")
+print(f"ratio   {window / bare:>14.2f} x   (goal: 1.45 x)")
 PY
   exit 0
 fi
@@ -70,11 +80,13 @@ python3 - "$json" "$rss_bare" "$rss_window" "$runs" <<'PY'
 import json, sys
 results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
 rss_bare, rss_window, runs = float(sys.argv[2]), float(sys.argv[3]), sys.argv[4]
-bare, window = results["bare"]["median"] * 1000, results["window"]["median"] * 1000
+wall = {name: r["median"] * 1000 for name, r in results.items()}
+cpu = {name: (r["user"] + r["system"]) * 1000 for name, r in results.items()}
 print(f"runs: {runs} each")
-print(f"{'':8}{'median wall':>14}{'peak RSS':>12}")
-print(f"{'bare':8}{bare:>11.1f} ms{rss_bare / 1024:>9.1f} MiB")
-print(f"{'window':8}{window:>11.1f} ms{rss_window / 1024:>9.1f} MiB")
-print(f"ratio   {window / bare:>11.2f} x{rss_window / rss_bare:>10.2f} x   (goal: 1.15 x, 1.20 x)")
+print(f"{'':8}{'median wall':>14}{'mean CPU':>12}{'peak RSS':>12}")
+print(f"{'bare':8}{wall['bare']:>11.1f} ms{cpu['bare']:>9.1f} ms{rss_bare / 1024:>8.1f} MiB")
+print(f"{'window':8}{wall['window']:>11.1f} ms{cpu['window']:>9.1f} ms{rss_window / 1024:>8.1f} MiB")
+print(f"ratio   {wall['window'] / wall['bare']:>11.2f} x{cpu['window'] / cpu['bare']:>10.2f} x"
+      f"{rss_window / rss_bare:>10.2f} x   (goal: 1.10 x, 1.10 x, 1.07 x)")
 PY
 rm -f "$json"
