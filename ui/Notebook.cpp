@@ -20,13 +20,28 @@ bool BoldSelectedTabBar::event(QEvent *e) {
     return handled;
 }
 
-QSize BoldSelectedTabBar::tabSizeHint(int index) const {
-    const QSize normal = QTabBar::tabSizeHint(index);
+void BoldSelectedTabBar::changeEvent(QEvent *e) {
+    // Before the bar lays its tabs out again in the new font.
+    if (e->type() == QEvent::FontChange)
+        m_boldExtra.clear();
+    QTabBar::changeEvent(e);
+}
+
+int BoldSelectedTabBar::boldExtra(const QString &text) const {
+    const auto known = m_boldExtra.constFind(text);
+    if (known != m_boldExtra.constEnd())
+        return *known;
     QFont bold = font();
     bold.setBold(true);
-    const int extra = QFontMetrics(bold).horizontalAdvance(tabText(index)) -
-                      fontMetrics().horizontalAdvance(tabText(index));
-    return QSize(normal.width() + qMax(0, extra), normal.height());
+    const int extra =
+        QFontMetrics(bold).horizontalAdvance(text) - fontMetrics().horizontalAdvance(text);
+    m_boldExtra.insert(text, extra);
+    return extra;
+}
+
+QSize BoldSelectedTabBar::tabSizeHint(int index) const {
+    const QSize normal = QTabBar::tabSizeHint(index);
+    return QSize(normal.width() + qMax(0, boldExtra(tabText(index))), normal.height());
 }
 
 void BoldSelectedTabBar::paintEvent(QPaintEvent *) {

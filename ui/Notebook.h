@@ -2,6 +2,8 @@
 
 // The window's notebook: tabs at the bottom whose selected caption is bold, and the page keys.
 
+#include <QHash>
+#include <QString>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -17,11 +19,18 @@ public:
 
 protected:
     bool event(QEvent *e) override;
+    void changeEvent(QEvent *e) override;
     QSize tabSizeHint(int index) const override;
     void paintEvent(QPaintEvent *) override;
 
 private:
+    // How much wider `text` is in the bar's font made bold.
+    int boldExtra(const QString &text) const;
+
     bool m_handlingClick = false;
+    // boldExtra() by caption in the current font: the bar asks for every tab's size on each
+    // layout, and measuring a caption means shaping it.
+    mutable QHash<QString, int> m_boldExtra;
 };
 
 // The notebook: QTabWidget only lets a subclass install its own tab bar.

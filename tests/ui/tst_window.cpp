@@ -18,6 +18,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -100,6 +101,8 @@ private slots:
     void valueBeyondDoubleRefusedOnLeave();
     void fontsAskedForByTheirInstalledNames_data();
     void fontsAskedForByTheirInstalledNames();
+    void tabsHoldTheirCaptionsInBold_data();
+    void tabsHoldTheirCaptionsInBold();
     void co2PageOpensWithDesignValues();
     void co2Page_data();
     void co2Page();
@@ -451,6 +454,48 @@ void WindowTest::fontsAskedForByTheirInstalledNames() {
     QCOMPARE(direct.pixelSize(), wanted.pixelSize());
     QCOMPARE(direct.weight(), wanted.weight());
     QCOMPARE(direct.italic(), wanted.italic());
+}
+
+namespace {
+
+// A tab bar that measures its tabs the plain way, for the width a caption takes without bold.
+class PlainTabBar : public QTabBar {
+public:
+    using QTabBar::tabSizeHint;
+};
+
+} // namespace
+
+void WindowTest::tabsHoldTheirCaptionsInBold_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("the window's own font") << "Arial" << Style::FontPixels;
+    QTest::newRow("larger") << "Arial" << 20;
+    QTest::newRow("serif") << "Times New Roman" << 15;
+}
+
+void WindowTest::tabsHoldTheirCaptionsInBold() {
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    startWindow();
+    QTabBar *bar = m_form->OvcNotebook1->tabBar();
+    // After the bar has measured its tabs in the window's font.
+    QVERIFY(bar->tabRect(0).width() > 0);
+    bar->setFont(Style::PixelFont(family, pixels));
+    PlainTabBar plain;
+    plain.setShape(bar->shape());
+    plain.setFont(bar->font());
+    QFont bold = bar->font();
+    bold.setBold(true);
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString caption = bar->tabText(i);
+        plain.addTab(caption);
+        // Every tab is as wide as it would be with its caption in bold, whichever is selected.
+        const int extra = QFontMetrics(bold).horizontalAdvance(caption) -
+                          QFontMetrics(bar->font()).horizontalAdvance(caption);
+        QVERIFY(extra > 0);
+        QCOMPARE(bar->tabRect(i).width(), plain.tabSizeHint(i).width() + extra);
+    }
 }
 
 void WindowTest::co2PageOpensWithDesignValues() {
