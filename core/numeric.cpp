@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -149,131 +150,68 @@ constexpr int LongDoubleBits = std::numeric_limits<long double>::digits;
 constexpr int PlainMaxScale = LongDoubleBits >= 64 ? 27 : LongDoubleBits >= 53 ? 22 : 0;
 constexpr int PlainMaxDigits = std::numeric_limits<long double>::digits10;
 
-// Steps over a leading "-" or "+"; true for "-".
-bool TakeSign(QStringView text, qsizetype &i) {
-    if (i >= text.size() || (text[i] != u'-' && text[i] != u'+'))
-        return false;
-    return text[i++] == u'-';
-}
-
-// The everyday case, [sign] digits [separator digits] with few digits and no exponent, without
-// the general conversion: the digits read as one integer m and the fraction length k are both
-// exact in long double, and so is 10^k, so the one division m / 10^k, rounded to nearest like
-// every floating-point operation, is the correctly rounded value the general route also gives.
+// The everyday case, digits [. digits] with few digits and no exponent, without the general
+// conversion: the digits read as one integer m and the fraction length k are both exact in long
+// double, and so is 10^k, so the one division m / 10^k, rounded to nearest like every
+// floating-point operation, is the correctly rounded value the general route also gives.
 // Anything else answers false and takes the general route.
-bool ParsePlainDecimal(QStringView text, QStringView separator, long double &out) {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    const bool negative = TakeSign(text, i);
-    std::uint64_t m = 0;
-    int digits = 0;      // all mantissa digits
-    int significant = 0; // from the first non-zero one on
-    int scale = 0;       // digits after the separator
-    auto take = [&](char16_t c) {
-        m = m * 10 + (c - u'0');
-        ++digits;
-        if (m != 0)
-            ++significant;
-    };
-    while (i < n && text[i] >= u'0' && text[i] <= u'9' && significant <= PlainMaxDigits)
-        take(text[i++].unicode());
-    if (!separator.isEmpty() && text.sliced(i).startsWith(separator)) {
-        i += separator.size();
-        while (i < n && text[i] >= u'0' && text[i] <= u'9' && significant <= PlainMaxDigits) {
-            take(text[i++].unicode());
-            ++scale;
-        }
-    }
-    if (i != n || digits == 0 || significant > PlainMaxDigits || scale > PlainMaxScale)
+bool ConvertPlainDecimal(const ScannedNumber &n, long double &out) {
+    if (n.fractionDigits > PlainMaxScale)
         return false;
-    const long double value =
-        scale == 0 ? static_cast<long double>(m) : static_cast<long double>(m) / PlainPow10[scale];
-    out = negative ? -value : value;
+    std::uint64_t m = 0;
+    int significant = 0; // from the first non-zero digit on
+    for (const char c : n.plain) {
+        if (c == '.')
+            continue;
+        if (c < '0' || c > '9')
+            return false; // an exponent
+        m = m * 10 + static_cast<unsigned>(c - '0');
+        if (m != 0 && ++significant > PlainMaxDigits)
+            return false;
+    }
+    out = n.fractionDigits == 0 ? static_cast<long double>(m)
+                                : static_cast<long double>(m) / PlainPow10[n.fractionDigits];
     return true;
 }
 
-// [sign] digits [separator digits] [E [sign] digits], at least one mantissa digit; the text is
-// already trimmed. Converted in one step from the decimal text to long double (no double
-// detour), independent of the C locale.
+// The program's grammar with `separator`, converted in one step from the decimal text to long
+// double (no double detour), independent of the C locale. The text is already trimmed.
 ParseStatus ParseNumber(QStringView text, QStringView separator, long double &out) {
-    if (ParsePlainDecimal(text, separator, out))
-        return ParseStatus::Ok;
-    std::string ascii;
-    ascii.reserve(static_cast<std::size_t>(text.size()) + 2);
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    const bool negative = TakeSign(text, i);
-    int mantissaDigits = 0;
-    bool nonZero = false;
-    int intDigits = 0;
-    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
-        if (text[i] != u'0')
-            nonZero = true;
-        if (nonZero)
-            ++intDigits;
-        ascii.push_back(static_cast<char>(text[i].unicode()));
-        ++mantissaDigits;
-        ++i;
-    }
-    int leadingFractionZeros = 0;
-    if (!separator.isEmpty() && text.mid(i).startsWith(separator)) {
-        i += separator.size();
-        ascii.push_back('.');
-        while (i < n && text[i] >= u'0' && text[i] <= u'9') {
-            if (!nonZero) {
-                if (text[i] == u'0')
-                    ++leadingFractionZeros;
-                else
-                    nonZero = true;
-            }
-            ascii.push_back(static_cast<char>(text[i].unicode()));
-            ++mantissaDigits;
-            ++i;
-        }
-    }
-    if (mantissaDigits == 0)
+    const ScannedNumber n = ScanNumber(text, NumberGrammar::Program(separator));
+    if (!n.complete)
         return ParseStatus::Invalid;
-    long long exponent = 0;
-    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
-        ++i;
-        ascii.push_back('e');
-        if (i < n && (text[i] == u'-' || text[i] == u'+')) {
-            ascii.push_back(static_cast<char>(text[i].unicode()));
-            if (text[i] == u'-')
-                exponent = -1;
-            ++i;
-        }
-        const bool expNegative = exponent < 0;
-        exponent = 0;
-        int expDigits = 0;
-        while (i < n && text[i] >= u'0' && text[i] <= u'9') {
-            if (exponent < 100'000'000)
-                exponent = exponent * 10 + (text[i].unicode() - u'0');
-            ascii.push_back(static_cast<char>(text[i].unicode()));
-            ++expDigits;
-            ++i;
-        }
-        if (expDigits == 0)
-            return ParseStatus::Invalid;
-        if (expNegative)
-            exponent = -exponent;
-    }
-    if (i != n)
-        return ParseStatus::Invalid;
-
     long double value = 0;
-    const auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Decimal position of the first non-zero digit tells underflow from overflow.
-        const long long leadPosition = intDigits > 0 ? intDigits : -leadingFractionZeros;
-        if (!nonZero || leadPosition + exponent < 0)
-            value = 0; // too small to hold: reads as zero
-        else
-            return ParseStatus::Invalid; // beyond the widest float
-    } else if (res.ec != std::errc() || res.ptr != ascii.data() + ascii.size()) {
-        return ParseStatus::Invalid;
+    if (!ConvertPlainDecimal(n, value)) {
+        const char *begin = n.plain.data();
+        const char *end = begin + n.plain.size();
+        const auto res = std::from_chars(begin, end, value);
+        if (res.ec == std::errc::result_out_of_range) {
+            // The decimal position of the first non-zero digit tells underflow from overflow.
+            const char *p = begin;
+            long long position = n.integerDigits;
+            while (p < end && (*p == '0' || *p == '.')) {
+                if (*p == '0')
+                    --position;
+                ++p;
+            }
+            const bool nonZero = p < end && *p != 'e';
+            long long exponent = 0;
+            if (const char *e = std::find(begin, end, 'e'); e != end) {
+                const bool negative = e[1] == '-';
+                for (const char *d = e + (e[1] == '-' || e[1] == '+' ? 2 : 1); d < end; ++d)
+                    if (exponent < 100'000'000)
+                        exponent = exponent * 10 + (*d - '0');
+                if (negative)
+                    exponent = -exponent;
+            }
+            if (nonZero && position + exponent >= 0)
+                return ParseStatus::Invalid; // beyond the widest float
+            value = 0;                       // too small to hold: reads as zero
+        } else if (res.ec != std::errc() || res.ptr != end) {
+            return ParseStatus::Invalid;
+        }
     }
-    out = negative ? -value : value;
+    out = n.negative ? -value : value;
     return ParseStatus::Ok;
 }
 
@@ -523,4 +461,276 @@ long double ParseFieldValue(const QString &text, const QLocale &locale) {
     if (ParseNumber(trimmed, locale.decimalPoint(), value) != ParseStatus::Ok)
         throw Failure(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     return value;
+}
+
+NumberGrammar NumberGrammar::Program(QStringView decimalSeparator) {
+    NumberGrammar g;
+    g.decimal = decimalSeparator;
+    return g;
+}
+
+NumberGrammar NumberGrammar::Typing(QStringView decimalSeparator) {
+    NumberGrammar g;
+    g.signs = MinusOnly;
+    g.decimal = decimalSeparator;
+    g.exponent = UpperCaseE;
+    g.unfinished = true;
+    return g;
+}
+
+NumberGrammar NumberGrammar::Locale(const LocaleNumberForms &forms) {
+    NumberGrammar g;
+    g.decimal = forms.decimal;
+    g.locale = &forms;
+    return g;
+}
+
+NumberGrammar NumberGrammar::Whole() {
+    NumberGrammar g;
+    g.exponent = NoExponent;
+    return g;
+}
+
+NumberGrammar NumberGrammar::Hexadecimal() {
+    NumberGrammar g;
+    g.signs = NoSign;
+    g.exponent = NoExponent;
+    g.hexDigits = true;
+    return g;
+}
+
+LocaleNumberForms::LocaleNumberForms(const QLocale &locale) {
+    decimal = locale.decimalPoint();
+    const auto single = [](const QString &symbol) {
+        return symbol.size() == 1 ? symbol[0] : QChar();
+    };
+    minus = single(locale.negativeSign());
+    plus = single(locale.positiveSign());
+    const QString exponential = locale.exponential();
+    exponent = single(exponential);
+    const QList<uint> zeroDigit = locale.zeroDigit().toUcs4();
+    if (zeroDigit.size() == 1)
+        zero = zeroDigit[0];
+    // An upper-case 'E' always marks the exponent; QLocale takes a lower-case one only where the
+    // locale's own mark is the letter e, or where the locale writes both its digits and its
+    // percent sign in a script of its own.
+    exponentInGroups = exponential.compare(u"e", Qt::CaseInsensitive) != 0;
+    lowerCaseE = !exponentInGroups || (zero != U'0' && locale.percent() != u"%");
+
+    if (locale.numberOptions() & QLocale::RejectGroupSeparator)
+        return;
+    group = locale.groupSeparator();
+    spaceGroups = group == u"\u00a0" || group == u"\u202f";
+    // The group sizes as the locale writes its numbers.
+    QLocale grouping = locale;
+    grouping.setNumberOptions(QLocale::DefaultNumberOptions);
+    const QStringList groups = grouping.toString(1234567890123456789LL).split(group);
+    if (groups.size() < 3) {
+        group.clear();
+        return;
+    }
+    const auto digits = [](const QString &text) { return int(text.toUcs4().size()); };
+    lastGroup = digits(groups.last());
+    middleGroups = digits(groups[groups.size() - 2]);
+    qlonglong power = 1;
+    for (int n = 1; n <= lastGroup; ++n)
+        power *= 10;
+    firstGroup = 1;
+    while (firstGroup < middleGroups && !grouping.toString(power).contains(group)) {
+        power *= 10;
+        ++firstGroup;
+    }
+}
+
+namespace {
+
+bool IsMinus(QChar c, const LocaleNumberForms *locale) {
+    return c == u'-' || (locale && (c == u'\u2212' || (c == locale->minus && !c.isNull())));
+}
+
+bool IsPlus(QChar c, const LocaleNumberForms *locale) {
+    return c == u'+' || (locale && c == locale->plus && !c.isNull());
+}
+
+// Steps over a sign the grammar takes at `i`; true for a minus.
+bool TakeSign(QStringView text, qsizetype &i, const NumberGrammar &g) {
+    if (i >= text.size() || g.signs == NumberGrammar::NoSign)
+        return false;
+    if (IsMinus(text[i], g.locale)) {
+        ++i;
+        return true;
+    }
+    if (g.signs == NumberGrammar::MinusOrPlus && IsPlus(text[i], g.locale))
+        ++i;
+    return false;
+}
+
+// The digit at `i` as the grammar reads it, with its length in UTF-16 units; -1 for none.
+int DigitAt(QStringView text, qsizetype i, const NumberGrammar &g, qsizetype &length) {
+    if (i >= text.size())
+        return -1;
+    length = 1;
+    const char16_t c = text[i].unicode();
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (g.hexDigits) {
+        if (c >= u'a' && c <= u'f')
+            return c - u'a' + 10;
+        if (c >= u'A' && c <= u'F')
+            return c - u'A' + 10;
+    }
+    if (!g.locale || g.locale->zero == U'0')
+        return -1;
+    char32_t u = c;
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        u = QChar::surrogateToUcs4(c, text[i + 1].unicode());
+        length = 2;
+    }
+    return u >= g.locale->zero && u < g.locale->zero + 10 ? int(u - g.locale->zero) : -1;
+}
+
+bool IsExponentMark(QChar c, const NumberGrammar &g) {
+    switch (g.exponent) {
+    case NumberGrammar::NoExponent:
+        return false;
+    case NumberGrammar::UpperCaseE:
+        return c == u'E';
+    case NumberGrammar::AnyCaseE:
+        break;
+    }
+    if (c == u'E')
+        return true;
+    if (!g.locale)
+        return c == u'e';
+    return (c == u'e' && g.locale->lowerCaseE) ||
+           (!g.locale->exponent.isNull() && c.toCaseFolded() == g.locale->exponent.toCaseFolded());
+}
+
+// The locale's digit grouping of an integer part, checked as it is read.
+struct GroupCheck {
+    const LocaleNumberForms *forms;
+    int inGroup = 0;
+    int separators = 0;
+
+    bool separatorAt(QStringView text, qsizetype i, qsizetype &length) const {
+        if (!forms || forms->group.isEmpty())
+            return false;
+        if (text.sliced(i).startsWith(forms->group)) {
+            length = forms->group.size();
+            return true;
+        }
+        length = 1;
+        return forms->spaceGroups && text[i] == u' ';
+    }
+    // A separator after the digits read since the last one.
+    bool separator() {
+        const bool fits = separators == 0 ? inGroup >= forms->firstGroup &&
+                                                inGroup < forms->firstGroup + forms->middleGroups
+                                          : inGroup == forms->middleGroups;
+        ++separators;
+        inGroup = 0;
+        return fits;
+    }
+    bool complete() const { return separators == 0 || inGroup == forms->lastGroup; }
+};
+
+char DigitChar(int digit) {
+    return static_cast<char>(digit < 10 ? '0' + digit : 'a' + digit - 10);
+}
+
+} // namespace
+
+ScannedNumber ScanNumber(QStringView text, const NumberGrammar &g) {
+    ScannedNumber n;
+    const qsizetype end = text.size();
+    qsizetype i = 0;
+    n.negative = TakeSign(text, i, g);
+    GroupCheck groups{g.locale};
+    bool grouping = g.locale != nullptr; // group separators may still come
+    int digitsSeen = 0;
+    // Digits (and, while grouping, group separators) from `i` on, counted in `count`; false for
+    // a separator out of place.
+    const auto takeDigits = [&](int &count) {
+        qsizetype length = 1;
+        for (;;) {
+            if (const int d = DigitAt(text, i, g, length); d >= 0) {
+                n.plain.push_back(DigitChar(d));
+                ++count;
+                ++digitsSeen;
+                ++groups.inGroup;
+            } else if (grouping && i < end && groups.separatorAt(text, i, length)) {
+                if (digitsSeen == 0 || !groups.separator())
+                    return false;
+            } else {
+                return true;
+            }
+            i += length;
+        }
+    };
+    // Grouping ends at the decimal separator and at the locale's own exponent mark.
+    const auto endGroups = [&] {
+        const bool complete = !grouping || groups.complete();
+        grouping = false;
+        return complete;
+    };
+
+    if (!takeDigits(n.integerDigits))
+        return n;
+    if (!g.decimal.isEmpty() && text.sliced(i).startsWith(g.decimal)) {
+        if (!endGroups())
+            return n;
+        i += g.decimal.size();
+        n.plain.push_back('.');
+        takeDigits(n.fractionDigits);
+    }
+    const bool mantissa = n.integerDigits + n.fractionDigits > 0;
+    if (i < end && IsExponentMark(text[i], g)) {
+        if (!mantissa)
+            return n;
+        // QLocale reads an 'E' that is not the locale's own mark as a letter inside the
+        // grouped digits: their groups go on through the exponent's digits.
+        const bool letter =
+            g.locale && g.locale->exponentInGroups && (text[i] == u'E' || text[i] == u'e');
+        if (!letter && !endGroups())
+            return n;
+        ++i;
+        n.plain.push_back('e');
+        const qsizetype signAt = i;
+        const bool negative = TakeSign(text, i, g);
+        if (i > signAt)
+            n.plain.push_back(negative ? '-' : '+');
+        int exponentDigits = 0;
+        if (!takeDigits(exponentDigits) || (exponentDigits == 0 && !g.unfinished))
+            return n;
+    } else if (!mantissa && !g.unfinished) {
+        return n;
+    }
+    n.complete = endGroups() && i == end;
+    return n;
+}
+
+std::optional<double> ParseDouble(QStringView text, const NumberGrammar &grammar) {
+    const ScannedNumber n = ScanNumber(text, grammar);
+    if (!n.complete)
+        return std::nullopt;
+    double value = 0;
+    const char *end = n.plain.data() + n.plain.size();
+    const auto res = std::from_chars(n.plain.data(), end, value);
+    if (res.ec != std::errc() || res.ptr != end)
+        return std::nullopt;
+    return n.negative ? -value : value;
+}
+
+std::optional<std::int64_t> ParseInteger(QStringView text, const NumberGrammar &grammar) {
+    const ScannedNumber n = ScanNumber(text, grammar);
+    if (!n.complete)
+        return std::nullopt;
+    std::uint64_t magnitude = 0;
+    const char *end = n.plain.data() + n.plain.size();
+    const auto res = std::from_chars(n.plain.data(), end, magnitude, grammar.hexDigits ? 16 : 10);
+    if (res.ec != std::errc() || res.ptr != end ||
+        magnitude > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+        return std::nullopt;
+    const auto value = static_cast<std::int64_t>(magnitude);
+    return n.negative ? -value : value;
 }

@@ -5,7 +5,9 @@
 
 #include <QLocale>
 #include <QString>
+#include <QVarLengthArray>
 #include <cstdint>
+#include <optional>
 
 // x rounded to `decimals` (0, 1 or 2) places, halves away from zero; |result| <= 1e-8 gives 0.
 long double RoundDecimals(long double x, int decimals);
@@ -46,3 +48,71 @@ QString FormatFixed(long double value, int decimals, const QString &decimalSepar
 // Accepted: blanks around, [sign] digits [separator digits] [E|e [sign] digits]; a magnitude too
 // small for long double reads as 0, one too large fails.
 long double ParseFieldValue(const QString &text, const QLocale &locale = QLocale());
+
+// The one reader of number texts. Every number the program reads - a field's text while it is
+// typed and when it is read, the nutrient table, the chart's cells, the settings file - is
+// scanned here; the readers differ only in the grammar they pass:
+//   [sign] digits [separator [digits]] [exponent mark [sign] digits]
+// at least one digit before the exponent, ASCII digits, '-' (and '+') as signs.
+
+// What the settings file's reader takes besides that, as QLocale::toDouble reads the locale's
+// numbers: its own digits, its one-character signs and exponent mark, and its digit grouping.
+struct LocaleNumberForms {
+    explicit LocaleNumberForms(const QLocale &locale);
+
+    QString decimal;
+    QString group;            // empty: no grouping
+    bool spaceGroups = false; // a plain space groups too (the locale groups with a no-break space)
+    // Integer digits between the group separators: the leading group has at least `firstGroup`
+    // and fewer than firstGroup + middleGroups, each middle one `middleGroups`, the last
+    // `lastGroup`.
+    int firstGroup = 1;
+    int middleGroups = 3;
+    int lastGroup = 3;
+    char32_t zero = U'0'; // the locale's zero digit; its nine successors follow it
+    QChar minus;          // the locale's signs and exponent mark when they are one character
+    QChar plus;
+    QChar exponent;
+    bool lowerCaseE = true; // 'e' marks the exponent as well as 'E'
+    // The locale's exponent mark is not the letter e, so QLocale reads an 'E' as a letter that
+    // does not end the digit groups.
+    bool exponentInGroups = false;
+};
+
+struct NumberGrammar {
+    enum Signs { NoSign, MinusOnly, MinusOrPlus };
+    enum Exponent { NoExponent, UpperCaseE, AnyCaseE };
+    Signs signs = MinusOrPlus;
+    QStringView decimal; // the decimal separator; empty: whole numbers
+    Exponent exponent = AnyCaseE;
+    bool hexDigits = false;  // a-f and A-F are digits too
+    bool unfinished = false; // a text being typed: digits may be missing, but an exponent mark
+                             // still needs a digit before it
+    const LocaleNumberForms *locale = nullptr; // the locale's forms as well
+
+    // The program's own numbers: fields, the nutrient table, the chart's cells.
+    static NumberGrammar Program(QStringView decimalSeparator);
+    // A field's text while it is typed: no '+', the exponent mark 'E'.
+    static NumberGrammar Typing(QStringView decimalSeparator);
+    // The settings file's fractional values.
+    static NumberGrammar Locale(const LocaleNumberForms &forms);
+    // The settings file's integers, decimal or (after 0x) hexadecimal.
+    static NumberGrammar Whole();
+    static NumberGrammar Hexadecimal();
+};
+
+struct ScannedNumber {
+    bool complete = false; // the whole text is a number of the grammar
+    bool negative = false;
+    int integerDigits = 0;
+    int fractionDigits = 0;
+    // The number in C form, without sign and grouping ("12.5e-3"), as std::from_chars reads it.
+    QVarLengthArray<char, 48> plain;
+};
+ScannedNumber ScanNumber(QStringView text, const NumberGrammar &grammar);
+
+// The settings file's value of a text: the nearest double, none for a text the grammar refuses,
+// a value beyond double's range, or one too small to hold that is not written as zero.
+std::optional<double> ParseDouble(QStringView text, const NumberGrammar &grammar);
+// The settings file's integer: none for a text the grammar refuses or a value beyond 64 bits.
+std::optional<std::int64_t> ParseInteger(QStringView text, const NumberGrammar &grammar);

@@ -8,12 +8,10 @@
 
 namespace {
 
+// What QLocale::toDouble reads in `locale`, finite.
 std::optional<double> readFloat(const QString &text, const QLocale &locale) {
-    bool ok = false;
-    const double value = locale.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    const LocaleNumberForms forms(locale);
+    return ParseDouble(text.trimmed(), NumberGrammar::Locale(forms));
 }
 
 // Decimal, or hexadecimal for a text of more than two characters that starts with 0x or 0X.
@@ -23,26 +21,15 @@ std::optional<std::uint32_t> readInteger(const QString &text) {
     if (t.size() > 2 && t[0] == QLatin1Char('0') &&
         (t[1] == QLatin1Char('x') || t[1] == QLatin1Char('X'))) {
         const QStringView digits = QStringView(t).sliced(2);
-        if (digits.size() > 8)
+        const auto value = ParseInteger(digits, NumberGrammar::Hexadecimal());
+        if (!value || digits.size() > 8)
             return std::nullopt;
-        for (QChar c : digits) {
-            const char16_t u = c.unicode();
-            const bool hex =
-                (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
-            if (!hex)
-                return std::nullopt;
-        }
-        bool ok = false;
-        const uint value = digits.toUInt(&ok, 16);
-        if (!ok)
-            return std::nullopt;
-        return value;
+        return static_cast<std::uint32_t>(*value);
     }
-    bool ok = false;
-    const int value = t.toInt(&ok, 10);
-    if (!ok)
+    const auto value = ParseInteger(t, NumberGrammar::Whole());
+    if (!value || *value != static_cast<std::int32_t>(*value))
         return std::nullopt;
-    return static_cast<std::uint32_t>(value);
+    return static_cast<std::uint32_t>(*value);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ bool IsDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// The parts of a field text: [-] digits [separator digits] [E [-] digits].
+// The parts of a field text as far as it is typed: [-] digits [separator digits] [E [-] digits].
 struct Parts {
     bool ok = false;
     int mantissaDigits = 0;
@@ -34,35 +34,8 @@ struct Parts {
 };
 
 Parts Split(const QString &text, const QString &sep) {
-    Parts p;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    if (i < n && text[i] == QLatin1Char('-'))
-        ++i;
-    while (i < n && IsDigit(text[i])) {
-        ++p.mantissaDigits;
-        ++i;
-    }
-    if (!sep.isEmpty() && QStringView(text).mid(i).startsWith(sep)) {
-        i += sep.size();
-        while (i < n && IsDigit(text[i])) {
-            ++p.mantissaDigits;
-            ++p.fractionDigits;
-            ++i;
-        }
-    }
-    if (i < n && text[i] == QLatin1Char('E')) {
-        // An exponent needs a number in front of it.
-        if (p.mantissaDigits == 0)
-            return p;
-        ++i;
-        if (i < n && text[i] == QLatin1Char('-'))
-            ++i;
-        while (i < n && IsDigit(text[i]))
-            ++i;
-    }
-    p.ok = i == n;
-    return p;
+    const ScannedNumber n = ScanNumber(text, NumberGrammar::Typing(sep));
+    return {n.complete, n.integerDigits + n.fractionDigits, n.fractionDigits};
 }
 
 } // namespace

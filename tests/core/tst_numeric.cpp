@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <limits>
@@ -38,6 +39,9 @@ private slots:
     void parseFloatOrZero();
     void parseIntOrZero_data();
     void parseIntOrZero();
+    void readersLanguages_data();
+    void readersLanguages();
+    void localeGrammarReadsAsQLocale();
     void dotToLocal_data();
     void dotToLocal();
     void tokenAt_data();
@@ -361,6 +365,94 @@ void TestNumeric::parseIntOrZero() {
     QFETCH(QLocale, locale);
     QFETCH(int, expected);
     QCOMPARE(ParseIntOrZero(text, locale), expected);
+}
+
+// The one scanner with each reader's grammar: the field while it is typed, the field's value
+// (the program's own numbers), and the settings file's values (what QLocale reads). A row is a
+// text the readers disagree on.
+void TestNumeric::readersLanguages_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("typing");   // the field lets it be typed
+    QTest::addColumn<bool>("field");    // the field's value reads it
+    QTest::addColumn<bool>("settings"); // the settings file reads it
+    QTest::newRow("plain") << "1.5" << true << true << true;
+    QTest::newRow("nothing yet") << "" << true << true << false;
+    QTest::newRow("a lone minus") << "-" << true << true << false;
+    QTest::newRow("a lone separator") << "." << true << false << false;
+    QTest::newRow("no integer digits") << ".5" << true << true << true;
+    QTest::newRow("no fraction digits") << "5." << true << true << true;
+    QTest::newRow("plus") << "+1" << false << true << true;
+    QTest::newRow("lower-case e") << "1e5" << false << true << true;
+    QTest::newRow("upper-case E") << "1.5E-3" << true << true << true;
+    QTest::newRow("exponent still being typed") << "1E-" << true << false << false;
+    QTest::newRow("exponent without mantissa") << "E5" << false << false << false;
+    QTest::newRow("grouped") << "1,000" << false << true << true;
+    QTest::newRow("grouped out of place") << "1,00" << false << true << false;
+    QTest::newRow("grouped in the fraction") << "1.000,5" << false << true << false;
+    QTest::newRow("minus sign U+2212") << "\u22121" << false << false << true;
+    QTest::newRow("too small to hold") << "1e-400" << false << true << false;
+    QTest::newRow("two separators") << "1.5.3" << false << false << false;
+    QTest::newRow("hexadecimal") << "0x10" << false << false << false;
+    QTest::newRow("digits of another script") << "\u0661" << false << false << false;
+}
+
+void TestNumeric::readersLanguages() {
+    QFETCH(QString, text);
+    QFETCH(bool, typing);
+    QFETCH(bool, field);
+    QFETCH(bool, settings);
+    const QString dot = English.decimalPoint();
+    QCOMPARE(ScanNumber(text, NumberGrammar::Typing(dot)).complete, typing);
+    bool fieldReads = true;
+    try {
+        ParseFieldValue(text, English);
+    } catch (const Failure &) {
+        fieldReads = false;
+    }
+    QCOMPARE(fieldReads, field);
+    const LocaleNumberForms forms(English);
+    QCOMPARE(ParseDouble(text, NumberGrammar::Locale(forms)).has_value(), settings);
+}
+
+// The settings file's grammar takes, in every locale, the texts QLocale::toDouble takes, finite,
+// with the same value: the locale's digits, signs and exponent marks, digit grouping by its group
+// sizes, spaces for no-break spaces, and its readings of an 'E' that is not its own mark.
+void TestNumeric::localeGrammarReadsAsQLocale() {
+    QRandomGenerator random(7);
+    int compared = 0;
+    for (const QLocale &locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
+        QStringList pieces = {"0", "1", "5",  "9",   "-",      "+",      ".",      ",",  "e",
+                              "E", " ", "00", "000", "\u2212", "\u00a0", "\u202f", "inf"};
+        pieces << locale.decimalPoint() << locale.groupSeparator() << locale.negativeSign()
+               << locale.positiveSign() << locale.exponential() << locale.zeroDigit()
+               << locale.toString(7);
+        QStringList texts;
+        for (int n = 0; n < 300; ++n) {
+            QString text;
+            for (int k = 1 + random.bounded(8); k > 0; --k)
+                text += pieces[random.bounded(int(pieces.size()))];
+            texts << text.trimmed();
+        }
+        for (int n = 0; n < 40; ++n) {
+            const qlonglong whole = random.bounded(2'000'000'000);
+            texts << locale.toString(whole) << locale.toString(whole / 1000.0, 'f', 3)
+                  << locale.toString(whole * 1e-300, 'e', 5) << locale.toString(whole * 1e300, 'E');
+        }
+        const LocaleNumberForms forms(locale);
+        for (const QString &text : texts) {
+            bool ok = false;
+            const double expected = locale.toDouble(text, &ok);
+            const std::optional<double> value = ParseDouble(text, NumberGrammar::Locale(forms));
+            const QString where = locale.name() + QStringLiteral(": '") + text + QLatin1Char('\'');
+            QVERIFY2(value.has_value() == (ok && std::isfinite(expected)), qPrintable(where));
+            if (value)
+                QVERIFY2(*value == expected && std::signbit(*value) == std::signbit(expected),
+                         qPrintable(where));
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 100'000);
 }
 
 void TestNumeric::dotToLocal_data() {

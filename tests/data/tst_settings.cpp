@@ -114,6 +114,30 @@ void TestSettings::floats_data() {
                                                        << "de_DE" << 6.0;
     QTest::newRow("infinity gives default") << "1E999"
                                             << "C" << 6.0;
+    // The locale's forms QLocale reads: grouping by the locale's group sizes, a space for its
+    // no-break space, its signs and digits; refused where they are out of place.
+    QTest::newRow("grouped") << "1,000.5"
+                             << "en_US" << 1000.5;
+    QTest::newRow("grouped out of place gives default") << "1,00"
+                                                        << "en_US" << 6.0;
+    QTest::newRow("grouped in lakhs") << "12,34,567"
+                                      << "en_IN" << 1234567.0;
+    QTest::newRow("grouped in thousands, lakh locale, gives default") << "123,456"
+                                                                      << "en_IN" << 6.0;
+    QTest::newRow("grouped with a space") << "1 000,5"
+                                          << "fr_FR" << 1000.5;
+    QTest::newRow("minus sign U+2212") << "\u22121.5"
+                                       << "en_US" << -1.5;
+    QTest::newRow("the locale's digits") << "\u0661\u066b\u0665"
+                                         << "ar_EG" << 1.5;
+    QTest::newRow("lower-case e where the mark is not e gives default") << "1e1"
+                                                                        << "sv_SE" << 6.0;
+    QTest::newRow("no integer digits") << ".5"
+                                       << "C" << 0.5;
+    QTest::newRow("too small to hold gives default") << "1e-400"
+                                                     << "C" << 6.0;
+    QTest::newRow("zero written small") << "0e-400"
+                                        << "C" << 0.0;
 }
 
 void TestSettings::floats() {
@@ -152,6 +176,20 @@ void TestSettings::integers_data() {
                                       << "-3" << qint64(-3);
     QTest::newRow("too large integer") << "deflit"
                                        << "99999999999" << qint64(189);
+    QTest::newRow("plus sign") << "defgal"
+                               << "+75" << qint64(75);
+    QTest::newRow("the most a 32-bit integer holds") << "deflit"
+                                                     << "-2147483648" << qint64(-2147483648LL);
+    QTest::newRow("one beyond it") << "deflit"
+                                   << "2147483648" << qint64(189);
+    QTest::newRow("eight hex digits as they stand") << "colorgood"
+                                                    << "0xFFFFFFFF" << qint64(0xFFFFFFFF);
+    QTest::newRow("nine hex digits") << "colorgood"
+                                     << "0x0000000FF" << qint64(32768);
+    QTest::newRow("signed hex") << "colorgood"
+                                << "0x-FF" << qint64(32768);
+    QTest::newRow("exponent is no integer") << "defgal"
+                                            << "1E2" << qint64(50);
 }
 
 void TestSettings::integers() {
