@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -16,15 +15,18 @@ double MostThatDissolves(const TNutrient &nutrient, long double solutionMl) {
     return static_cast<double>(solutionMl / 100.0L * nutrient.Solubility);
 }
 
-// The amount of the dose `per` stands for that adds `wantedPpm`: none when the dose adds
-// nothing or the quotient is not a number to show. Throws the division failure of DosePpm.
-std::optional<long double> AmountForWanted(const TNutrient &nutrient, const DoseInput &per,
-                                           long double wantedPpm) {
+// Sets `dose` to the amount (`kind`, in `field`) of the dose `per` stands for that adds
+// `wantedPpm`; false, `dose` untouched, when that dose adds nothing or the quotient is not a
+// number to show. Throws the division failure of DosePpm.
+bool SetAmountForWanted(WantedDose &dose, WantedDose::Kind kind, long double WantedDose::*field,
+                        const TNutrient &nutrient, const DoseInput &per, long double wantedPpm) {
     const long double ppm = DosePpm(nutrient, per);
     const long double amount = wantedPpm / ppm;
     if (!(ppm > 0) || !std::isfinite(amount))
-        return std::nullopt;
-    return amount;
+        return false;
+    dose.kind = kind;
+    dose.*field = amount;
+    return true;
 }
 
 } // namespace
@@ -79,12 +81,10 @@ WantedDose CalcWantedDose(const TNutrient &nutrient, const DoseInput &input, lon
             if (!(input.grams > 0) || !(input.solutionMl > 0))
                 return dose;
             // The amount is what the stock holds; the forward result is ppm per millilitre.
-            const std::optional<long double> amount = AmountForWanted(nutrient, input, wantedPpm);
-            if (!amount)
+            if (!SetAmountForWanted(dose, WantedDose::StockMl, &WantedDose::ml, nutrient, input,
+                                    wantedPpm))
                 return dose;
-            const long double ml = *amount;
-            dose.kind = WantedDose::StockMl;
-            dose.ml = ml;
+            const long double ml = dose.ml;
             dose.dissolves = Dissolves(nutrient, input.grams, input.solutionMl);
             if (!dose.dissolves) {
                 dose.text = QLatin1String("the stock cannot dissolve ") + input.gramsText +
@@ -104,12 +104,10 @@ WantedDose CalcWantedDose(const TNutrient &nutrient, const DoseInput &input, lon
         // Dry: the ppm one gram adds, from the forward formula, divides the wanted ppm.
         DoseInput oneGram = input;
         oneGram.grams = 1;
-        const std::optional<long double> amount = AmountForWanted(nutrient, oneGram, wantedPpm);
-        if (!amount)
+        if (!SetAmountForWanted(dose, WantedDose::DryGrams, &WantedDose::grams, nutrient, oneGram,
+                                wantedPpm))
             return dose;
-        const long double grams = *amount;
-        dose.kind = WantedDose::DryGrams;
-        dose.grams = grams;
+        const long double grams = dose.grams;
         const long double least = 0.005L; // below this the grams read as 0.00
         if (grams < least) {
             dose.text = QLatin1String("less than ") + FormatFixed(least, 3, decimalSeparator) +
