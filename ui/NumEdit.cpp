@@ -71,6 +71,13 @@ bool TNumEdit::Focused() const {
     return hasFocus();
 }
 
+bool FollowTyped(const TNumEdit *typed, TNumEdit *other, long double (*convert)(long double)) {
+    if (!typed->Focused())
+        return false;
+    other->setValue(convert(typed->Value()));
+    return true;
+}
+
 void TNumEdit::textChangedByUser() {
     if (m_writing || !OnChange)
         return;

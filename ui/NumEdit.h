@@ -55,3 +55,8 @@ private:
     long double m_maxValue;
     bool m_writing = false;
 };
+
+// One field of a pair in two units follows the other as it is typed in: when `typed` holds the
+// keyboard focus, `other` takes its value converted and the result is true. A value written from
+// code is not followed, so the pair does not echo back and forth.
+bool FollowTyped(const TNumEdit *typed, TNumEdit *other, long double (*convert)(long double));

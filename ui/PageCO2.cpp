@@ -143,17 +143,13 @@ void TForm1::edtpH1Change() {
 }
 
 void TForm1::edtKHd1Change() {
-    if (!edtKHd1->Focused())
-        return;
-    edtKHp1->setValue(KHDegreesToPpm(edtKHd1->Value()));
-    CalcCO2();
+    if (FollowTyped(edtKHd1, edtKHp1, KHDegreesToPpm))
+        CalcCO2();
 }
 
 void TForm1::edtKHp1Change() {
-    if (!edtKHp1->Focused())
-        return;
-    edtKHd1->setValue(KHPpmToDegrees(edtKHp1->Value()));
-    CalcCO2();
+    if (FollowTyped(edtKHp1, edtKHd1, KHPpmToDegrees))
+        CalcCO2();
 }
 
 void TForm1::edtCO22Change() {
@@ -161,15 +157,11 @@ void TForm1::edtCO22Change() {
 }
 
 void TForm1::edtKHd2Change() {
-    if (!edtKHd2->Focused())
-        return;
-    edtKHp2->setValue(KHDegreesToPpm(edtKHd2->Value()));
-    CalcTargetPH();
+    if (FollowTyped(edtKHd2, edtKHp2, KHDegreesToPpm))
+        CalcTargetPH();
 }
 
 void TForm1::edtKHp2Change() {
-    if (!edtKHp2->Focused())
-        return;
-    edtKHd2->setValue(KHPpmToDegrees(edtKHp2->Value()));
-    CalcTargetPH();
+    if (FollowTyped(edtKHp2, edtKHd2, KHPpmToDegrees))
+        CalcTargetPH();
 }

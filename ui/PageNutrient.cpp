@@ -229,10 +229,8 @@ void TForm1::edtSolutionChange() {
 }
 
 void TForm1::edtGallonsChange() {
-    if (!edtGallons->Focused())
-        return;
-    edtLiters->setValue(GallonsToLiters(edtGallons->Value()));
-    CalcNutrient();
+    if (FollowTyped(edtGallons, edtLiters, GallonsToLiters))
+        CalcNutrient();
 }
 
 void TForm1::edtWantedPPMChange() {
@@ -240,8 +238,6 @@ void TForm1::edtWantedPPMChange() {
 }
 
 void TForm1::edtLitersChange() {
-    if (!edtLiters->Focused())
-        return;
-    edtGallons->setValue(LitersToGallons(edtLiters->Value()));
-    CalcNutrient();
+    if (FollowTyped(edtLiters, edtGallons, LitersToGallons))
+        CalcNutrient();
 }

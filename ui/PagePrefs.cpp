@@ -96,15 +96,11 @@ void TForm1::chooseColorFor(TColorButton *button) {
 }
 
 void TForm1::edtDefGalChange() {
-    if (!edtDefGal->Focused())
-        return;
-    edtDefLit->setValue(GallonsToLiters(edtDefGal->Value()));
+    FollowTyped(edtDefGal, edtDefLit, GallonsToLiters);
 }
 
 void TForm1::edtDefLitChange() {
-    if (!edtDefLit->Focused())
-        return;
-    edtDefGal->setValue(LitersToGallons(edtDefLit->Value()));
+    FollowTyped(edtDefLit, edtDefGal, LitersToGallons);
 }
 
 namespace {
