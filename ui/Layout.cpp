@@ -14,7 +14,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <algorithm>
 #include <vector>
 
@@ -134,8 +136,33 @@ private:
         if (row.beside)
             at.rx() += find(row.beside)->geometry().right() + 1;
         control->move(at);
-        control->adjustSize();
+        fitToCaption(control);
         return control;
+    }
+
+    // The size adjustSize() gives a plain one-line caption, measured once: QLabel's size hint
+    // lays the text out three times (twice more for its minimum size). Measured as QLabel
+    // measures such a caption, on a 2000 pixel wide line, without its centring flags; a caption
+    // QLabel would measure otherwise (rich text, a margin, indent, frame or minimum size, a
+    // mnemonic, right-to-left text, or a text document behind it, as a label that takes the
+    // focus has) is left to adjustSize().
+    static void fitToCaption(QLabel *label) {
+        label->ensurePolished();
+        const QString text = label->text();
+        const bool plain = label->textFormat() == Qt::PlainText ||
+                           (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+        const bool selectable = label->textInteractionFlags() &
+                                (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        if (!plain || selectable || label->focusPolicy() != Qt::NoFocus || label->wordWrap() ||
+            label->margin() != 0 || label->indent() >= 0 || label->frameWidth() != 0 ||
+            !label->contentsMargins().isNull() || !label->minimumSize().isNull() ||
+            text.contains(QLatin1Char('&')) || text.isRightToLeft()) {
+            label->adjustSize();
+            return;
+        }
+        const int flags = QStyle::visualAlignment(Qt::LeftToRight, label->alignment()) &
+                          ~(Qt::AlignVCenter | Qt::AlignHCenter);
+        label->resize(label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text).size());
     }
 
     // Stores `control` in the window's member of the row, when it names one of that type.

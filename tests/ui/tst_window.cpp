@@ -103,6 +103,8 @@ private slots:
     void fontsAskedForByTheirInstalledNames();
     void tabsHoldTheirCaptionsInBold_data();
     void tabsHoldTheirCaptionsInBold();
+    void captionsAsLargeAsTheirText_data();
+    void captionsAsLargeAsTheirText();
     void co2PageOpensWithDesignValues();
     void co2Page_data();
     void co2Page();
@@ -496,6 +498,26 @@ void WindowTest::tabsHoldTheirCaptionsInBold() {
         QVERIFY(extra > 0);
         QCOMPARE(bar->tabRect(i).width(), plain.tabSizeHint(i).width() + extra);
     }
+}
+
+void WindowTest::captionsAsLargeAsTheirText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("page caption") << "Label11";
+    QTest::newRow("caption with runs of spaces") << "Label18";
+    QTest::newRow("caption in a group") << "Label9";
+    QTest::newRow("bold heading") << "Label34";
+    QTest::newRow("description beside a link") << "Label37";
+    QTest::newRow("link") << "RzURLLabel2";
+}
+
+// A caption placed without a size takes the size the label itself asks for.
+void WindowTest::captionsAsLargeAsTheirText() {
+    QFETCH(QString, name);
+    startWindow();
+    const QLabel *label = m_form->findChild<QLabel *>(name);
+    QVERIFY(label);
+    QVERIFY(!label->text().isEmpty());
+    QCOMPARE(label->size(), label->sizeHint());
 }
 
 void WindowTest::co2PageOpensWithDesignValues() {
