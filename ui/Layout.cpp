@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QtMath>
 #include <algorithm>
 #include <vector>
 
@@ -141,11 +142,12 @@ private:
     }
 
     // The size adjustSize() gives a plain one-line caption, measured once: QLabel's size hint
-    // lays the text out three times (twice more for its minimum size). Measured as QLabel
-    // measures such a caption, on a 2000 pixel wide line, without its centring flags; a caption
-    // QLabel would measure otherwise (rich text, a margin, indent, frame or minimum size, a
-    // mnemonic, right-to-left text, or a text document behind it, as a label that takes the
-    // focus has) is left to adjustSize().
+    // lays the text out three times (twice more for its minimum size), and where a text
+    // document lays it out (a label that takes the focus, as a link does) twice each time. A
+    // plain caption is measured as QLabel measures it: on a 2000 pixel wide line without its
+    // centring flags, or in a document set up as QLabel sets up its own. A caption QLabel would
+    // measure otherwise (rich or selectable text, a margin, indent, frame or minimum size, a
+    // mnemonic, right-to-left text) is left to adjustSize().
     static void fitToCaption(QLabel *label) {
         label->ensurePolished();
         const QString text = label->text();
@@ -153,16 +155,30 @@ private:
                            (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
         const bool selectable = label->textInteractionFlags() &
                                 (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        if (!plain || selectable || label->focusPolicy() != Qt::NoFocus || label->wordWrap() ||
-            label->margin() != 0 || label->indent() >= 0 || label->frameWidth() != 0 ||
+        if (!plain || selectable || label->wordWrap() || label->margin() != 0 ||
+            label->indent() >= 0 || label->frameWidth() != 0 ||
             !label->contentsMargins().isNull() || !label->minimumSize().isNull() ||
             text.contains(QLatin1Char('&')) || text.isRightToLeft()) {
             label->adjustSize();
             return;
         }
-        const int flags = QStyle::visualAlignment(Qt::LeftToRight, label->alignment()) &
-                          ~(Qt::AlignVCenter | Qt::AlignHCenter);
-        label->resize(label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text).size());
+        if (label->focusPolicy() == Qt::NoFocus) {
+            const int flags = QStyle::visualAlignment(Qt::LeftToRight, label->alignment()) &
+                              ~(Qt::AlignVCenter | Qt::AlignHCenter);
+            label->resize(label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text).size());
+            return;
+        }
+        QTextDocument document;
+        document.setUndoRedoEnabled(false);
+        document.setDefaultFont(label->font());
+        QTextOption option = document.defaultTextOption();
+        option.setAlignment(label->alignment());
+        option.setWrapMode(QTextOption::ManualWrap);
+        document.setDefaultTextOption(option);
+        document.setDocumentMargin(0);
+        document.setPlainText(text);
+        const QSizeF size = document.size();
+        label->resize(qCeil(size.width()), qCeil(size.height()));
     }
 
     // Stores `control` in the window's member of the row, when it names one of that type.
