@@ -8,9 +8,8 @@
 
 namespace {
 
-// What QLocale::toDouble reads in `locale`, finite.
-std::optional<double> readFloat(const QString &text, const QLocale &locale) {
-    const LocaleNumberForms forms(locale);
+// What QLocale::toDouble reads in the locale of `forms`, finite.
+std::optional<double> readFloat(const QString &text, const LocaleNumberForms &forms) {
     return ParseDouble(text.trimmed(), NumberGrammar::Locale(forms));
 }
 
@@ -36,13 +35,15 @@ std::optional<std::uint32_t> readInteger(const QString &text) {
 
 TSettings ReadSettings(const IniDocument &ini, const QLocale &locale) {
     TSettings s;
+    // The locale's number forms, worked out once for every float in the file.
+    const LocaleNumberForms forms(locale);
     for (const Preference &p : Preferences) {
         const QString text = ini.value(QLatin1String(p.section), QLatin1String(p.key));
         if (text.isEmpty())
             continue;
         switch (p.kind) {
         case PreferenceKind::Float:
-            if (auto value = readFloat(text, locale))
+            if (auto value = readFloat(text, forms))
                 s.*p.as<double>() = *value;
             break;
         case PreferenceKind::Colour:
