@@ -64,9 +64,10 @@ void TForm1::BuildCO2Page() {
     Layout::Build(*this, Page2, Rows);
 }
 
-// Only while this window is the active one: the fields' design values arrive before that.
+// Only while this window is the active one and not building its pages: the fields' design
+// values arrive before that.
 void TForm1::CalcCO2() {
-    if (!isActiveWindow())
+    if (!isActiveWindow() || m_buildingPages)
         return;
     const long double kh = edtKHd1->Value();
     const long double pH = edtPH1->Value();
@@ -83,10 +84,10 @@ void TForm1::showCO2(TResultEdit *result, long double co2) {
 }
 
 // CO2 from how far the tank's pH stands below that of degassed water, whatever the KH. Like the
-// calculated CO2, only once the window is active: the design values arrive before the
-// preferences it reads exist.
+// calculated CO2, only once the window is active and its pages built: the design values arrive
+// before the preferences it reads exist.
 void TForm1::CalcCO2Drop() {
-    if (!isActiveWindow())
+    if (!isActiveWindow() || m_buildingPages)
         return;
     showCO2(edtCO2Drop,
             CO2FromPHDrop(edtTankPH->Value(), edtDegassedPH->Value(), edtDegassedCO2->Value()));

@@ -35,6 +35,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 TForm1 *Form1 = nullptr;
@@ -111,25 +112,72 @@ TForm1::TForm1(const QString &appDir, QWidget *parent) : QWidget(parent), AppPat
     OvcNotebook1->setCurrentIndex(0);
     // Fires on every click, also on the tab already shown.
     connect(OvcNotebook1->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+        BuildPages();
         Platform::Guarded([this, index] { OvcNotebook1TabClick(index); });
     });
     // The chart is built whenever its page comes up, by the keyboard (Ctrl+Tab, Ctrl+PgDn, the
     // arrows on the tab bar), the wheel or code, as a click on its tab builds it. A click has
     // built it already through the hook above: once per click, not twice.
     connect(OvcNotebook1, &QTabWidget::currentChanged, this, [this, notebook](int index) {
+        if (index != Style::AboutPageIndex)
+            BuildPages();
         if (index == Style::ChartPageIndex && !notebook->changingByClick())
             Platform::Guarded([this] { BuildChart(); });
     });
 
+    // The About page, which the window opens on, is built now; the others once the window is
+    // on the screen (BuildPages), with what the start-up sequence puts into their fields.
+    Platform::Guarded([this] { BuildAboutPage(); });
+    Platform::Guarded([this] { FormCreate(); });
+}
+
+void TForm1::BuildPages() {
+    if (m_pagesBuilt)
+        return;
+    m_pagesBuilt = true;
+    m_buildingPages = true;
     // Page by page in notebook order; each field's change handler is connected before it gets
     // its design value, so building fires them. A failure ends that page's build only.
     void (TForm1::*const builders[])() = {&TForm1::BuildNutrientPage, &TForm1::BuildCO2Page,
-                                          &TForm1::BuildChartPage,    &TForm1::BuildPreferencesPage,
-                                          &TForm1::BuildAboutPage,    &TForm1::BuildLinksPage};
+                                          &TForm1::BuildChartPage, &TForm1::BuildPreferencesPage,
+                                          &TForm1::BuildLinksPage};
     for (auto build : builders)
         Platform::Guarded([this, build] { (this->*build)(); });
+    // Then the start-up sequence's steps on these pages, in its order; as in the sequence, a
+    // failure ends the steps after it.
+    Platform::Guarded([this] {
+        std::vector<std::function<void()>> steps;
+        steps.swap(m_pageSteps);
+        for (const auto &step : steps)
+            step();
+    });
+    m_buildingPages = false;
+}
 
-    Platform::Guarded([this] { FormCreate(); });
+void TForm1::OnPages(std::function<void()> step) {
+    if (m_pagesBuilt)
+        step();
+    else
+        m_pageSteps.push_back(std::move(step));
+}
+
+bool TForm1::event(QEvent *event) {
+    switch (event->type()) {
+    case QEvent::Paint:
+        // Once the first paint is done; the user cannot reach the other pages before that.
+        if (!m_pagesBuilt && !m_pagesQueued) {
+            m_pagesQueued = true;
+            QMetaObject::invokeMethod(this, &TForm1::BuildPages, Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::WindowActivate:
+        // Keys reach an active window only.
+        BuildPages();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 TForm1::~TForm1() {
@@ -188,32 +236,35 @@ void TForm1::FormCreate() {
     }
     // 7: the numeric fields, then the colours, then the whole numbers, each kind in the
     // settings table's order; a field's handler runs as it gets its value.
-    const TSettings s = ReadSettings(ini);
-    for (PreferenceKind kind :
-         {PreferenceKind::Float, PreferenceKind::Colour, PreferenceKind::Integer}) {
-        for (const Preference &p : Preferences) {
-            if (p.kind != kind)
-                continue;
-            const PreferenceControl control = preferenceControl(p);
-            switch (kind) {
-            case PreferenceKind::Float:
-                control.field->setValue(s.*p.as<double>());
-                break;
-            case PreferenceKind::Colour:
-                control.button->setColor(s.*p.as<std::uint32_t>());
-                break;
-            case PreferenceKind::Integer:
-                control.field->setValue(s.*p.as<std::int32_t>());
-                break;
+    OnPages([this, s = ReadSettings(ini)] {
+        for (PreferenceKind kind :
+             {PreferenceKind::Float, PreferenceKind::Colour, PreferenceKind::Integer}) {
+            for (const Preference &p : Preferences) {
+                if (p.kind != kind)
+                    continue;
+                const PreferenceControl control = preferenceControl(p);
+                switch (kind) {
+                case PreferenceKind::Float:
+                    control.field->setValue(s.*p.as<double>());
+                    break;
+                case PreferenceKind::Colour:
+                    control.button->setColor(s.*p.as<std::uint32_t>());
+                    break;
+                case PreferenceKind::Integer:
+                    control.field->setValue(s.*p.as<std::int32_t>());
+                    break;
+                }
             }
         }
-    }
+    });
     // Only preferences that came from the file (or its defaults) are ever written back.
     m_settingsRead = readable;
     // 8
-    edtSolution->setValue(edtDefaultSolution->Value());
-    edtGallons->setValue(edtDefGal->Value());
-    edtLiters->setValue(edtDefLit->Value());
+    OnPages([this] {
+        edtSolution->setValue(edtDefaultSolution->Value());
+        edtGallons->setValue(edtDefGal->Value());
+        edtLiters->setValue(edtDefLit->Value());
+    });
     // 9
     Trace(QStringLiteral("got defaults"));
     entries = ReadNutrientEntries(ini);
@@ -224,21 +275,23 @@ void TForm1::FormCreate() {
     Trace(QStringLiteral("process nutrients: ") + QString::number(entries.size()));
     // 12: sized and filled in one go
     Nutrients = ParseNutrients(entries);
-    {
+    OnPages([this] {
         // Filling the list selects nothing, as the selection below is made from code.
         const QSignalBlocker blocker(cboElement);
         cboElement->clear();
         cboElement->addItems(NutrientListTexts(Nutrients));
         cboElement->setCurrentIndex(-1);
-    }
+    });
     // 13
     Trace(QStringLiteral("done process nutrients"));
     // 14
-    if (!Nutrients.empty()) {
-        const QSignalBlocker blocker(cboElement);
-        cboElement->setCurrentIndex(0);
-        edtTarget->setText(Nutrients.front().Target);
-    }
+    OnPages([this] {
+        if (!Nutrients.empty()) {
+            const QSignalBlocker blocker(cboElement);
+            cboElement->setCurrentIndex(0);
+            edtTarget->setText(Nutrients.front().Target);
+        }
+    });
     // 15
     Trace(QStringLiteral("done create"));
 }
@@ -292,6 +345,7 @@ void TForm1::FormClose() {
 
 void TForm1::closeEvent(QCloseEvent *event) {
     // A settings file that cannot be written is reported; the window closes all the same.
+    BuildPages();
     Platform::Guarded([this] { FormClose(); });
     event->accept();
 }

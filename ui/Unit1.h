@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -125,6 +126,10 @@ public:
     std::vector<TLinkLabel *> linkLabels; // RzURLLabel2 .. RzURLLabel9, the favourite links
 
     // Window operations
+    // Builds the pages other than About, once: their controls are null before. The window
+    // does it once it has been painted or activated, or as soon as another page is shown or the
+    // window closes; code that reaches the controls before any of these calls it first.
+    void BuildPages();
     void FormCreate();
     void FormClose();
     void WriteDebugLog(const QString &message);
@@ -170,6 +175,7 @@ public:
     void edtDefLitChange();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // The first show places the window on the screen (Platform::FirstPlacement).
     void showEvent(QShowEvent *event) override;
@@ -206,6 +212,14 @@ private:
     bool m_traceFailed = false;
     // True once the preferences have been read from the settings file into their fields.
     bool m_settingsRead = false;
+    // A start-up step on the pages BuildPages makes: run now when they are built, else kept
+    // for BuildPages to run after building them, in the order given.
+    void OnPages(std::function<void()> step);
+    std::vector<std::function<void()>> m_pageSteps;
+    bool m_pagesBuilt = false;
+    bool m_pagesQueued = false;
+    // True while BuildPages runs: the start-up sequence, which never calculates CO2.
+    bool m_buildingPages = false;
     bool m_placed = false;
 };
 

@@ -95,6 +95,7 @@ int main(int argc, char **argv) {
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
+    form.BuildPages();
     form.edtPhStart->setValue(PHRange.start);
     form.edtPhEnd->setValue(PHRange.end);
     form.edtPhStep->setValue(PHRange.step);

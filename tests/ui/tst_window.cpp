@@ -94,6 +94,8 @@ private slots:
     void closingSavesTheSettings();
     void traceFaultsKeepTheSettings_data();
     void traceFaultsKeepTheSettings();
+    void otherPagesBuiltWhenNeeded_data();
+    void otherPagesBuiltWhenNeeded();
     void programFolderBelowAFile();
     void unreadableSettingsFileIsNotSavedOver();
     void unreadableFieldsAtClose_data();
@@ -312,6 +314,85 @@ void WindowTest::traceFaultsKeepTheSettings() {
     for (const char *kept : {"; my tank", "phstart=6.5", "phstep=0.3", "mine=keep", "solution=250",
                              "defgal=20", "n2=K,K2SO4,10-30 ppm,44.9,5.5,120"})
         QVERIFY2(lines.contains(QString::fromLatin1(kept)), kept);
+}
+
+// The window opens on the About page and builds the other pages once it is on the screen, or
+// before that when they are needed; however it comes to build them, they hold what start-up
+// gives them, and closing saves the same file.
+void WindowTest::otherPagesBuiltWhenNeeded_data() {
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<int>("page");
+    QTest::newRow("painted") << "painted" << AboutPage;
+    QTest::newRow("activated") << "activated" << AboutPage;
+    QTest::newRow("page brought up from code") << "page" << CO2Page;
+    QTest::newRow("closed without being shown") << "closed" << AboutPage;
+}
+
+void WindowTest::otherPagesBuiltWhenNeeded() {
+    QFETCH(QString, trigger);
+    QFETCH(int, page);
+    const auto savedAtClose = [this] {
+        QFile file(settingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // Every field, result and list of the window, by name.
+    const auto shown = [this] {
+        QStringList texts;
+        for (const QLineEdit *edit : m_form->findChildren<QLineEdit *>())
+            texts << edit->objectName() + '=' + edit->text();
+        for (const QComboBox *list : m_form->findChildren<QComboBox *>())
+            texts << list->objectName() + '=' + QString::number(list->currentIndex()) + '/' +
+                         QString::number(list->count());
+        texts.sort();
+        return texts;
+    };
+    // What a window started and closed the usual way shows and saves.
+    startWindow(UserSettings);
+    const QStringList usualFields = shown();
+    QVERIFY(m_form->close());
+    const QByteArray usualFile = savedAtClose();
+    m_form.reset();
+
+    writeSettings(UserSettings);
+    m_form = std::make_unique<TForm1>(m_dir->path());
+    QCOMPARE(m_form->lblCredits->text(), TForm1::CreditsText());
+    QVERIFY(!m_form->edtPhStart);
+    if (trigger == "painted") {
+        // As on a desktop that leaves the window inactive: only the paint can build the pages.
+        struct NoActivation : QObject {
+            bool eventFilter(QObject *, QEvent *event) override {
+                return event->type() == QEvent::WindowActivate;
+            }
+        } noActivation;
+        m_form->installEventFilter(&noActivation);
+        m_form->show();
+        QTRY_VERIFY(m_form->edtPhStart);
+        m_form->removeEventFilter(&noActivation);
+    } else if (trigger == "activated") {
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    } else if (trigger == "page") {
+        m_form->OvcNotebook1->setCurrentIndex(page);
+    } else {
+        QVERIFY(m_form->close());
+    }
+    QCOMPARE(m_form->OvcNotebook1->currentIndex(), page);
+    QCOMPARE(m_form->edtPhStart->text(), QStringLiteral("6.5"));
+    QCOMPARE(m_form->edtPhStep->text(), QStringLiteral("0.3"));
+    QCOMPARE(m_form->edtDefaultSolution->text(), QStringLiteral("250"));
+    QCOMPARE(m_form->edtSolution->text(), QStringLiteral("250"));
+    QCOMPARE(m_form->edtGallons->text(), QStringLiteral("20"));
+    QCOMPARE(m_form->edtLiters->text(), m_form->edtDefLit->text());
+    QCOMPARE(m_form->cboElement->count(), 2);
+    QCOMPARE(m_form->cboElement->currentIndex(), 0);
+    QCOMPARE(m_form->edtTarget->text(), QStringLiteral("0.1-0.5 ppm"));
+    QCOMPARE(shown(), usualFields);
+
+    if (trigger != "closed")
+        QVERIFY(m_form->close());
+    QCOMPARE(savedAtClose(), usualFile);
+    QCOMPARE(m_failures, QStringList());
 }
 
 // A program folder that cannot exist: everything is reported, nothing is written, and the
