@@ -42,19 +42,21 @@ unset QT_QPA_PLATFORM
 # process: a child it forks (the session bus autolaunch, where no bus is running) starts with a
 # copy of the parent's counters, so its total would count the parent's work up to the fork again.
 instructions() {
-  valgrind --tool=callgrind --child-silent-after-fork=yes --callgrind-out-file=/dev/null "$1" \
+  valgrind --tool=callgrind --child-silent-after-fork=yes --callgrind-out-file=/dev/null "$@" \
     2>&1 >/dev/null | awk '/Collected :/ { n += $NF } END { print n }'
 }
 if [[ "${COUNT:-}" == instructions ]]; then
   bare_ir=$(instructions "$bare")
   window_ir=$(instructions "$window")
-  python3 - "$bare_ir" "$window_ir" <<'PY'
+  # The window again, going on to build the pages it builds once it is on the screen.
+  pages_ir=$(instructions "$window" --all-pages)
+  python3 - "$bare_ir" "$window_ir" "$pages_ir" <<'PY'
 import sys
-bare, window = int(sys.argv[1]), int(sys.argv[2])
-print(f"{'':8}{'instructions':>16}")
-print(f"{'bare':8}{bare / 1e6:>14.1f} M")
-print(f"{'window':8}{window / 1e6:>14.1f} M")
-print(f"ratio   {window / bare:>14.2f} x   (goal: 1.45 x)")
+bare, window, pages = (int(a) for a in sys.argv[1:])
+print(f"{'':22}{'instructions':>14}{'ratio':>9}")
+print(f"{'bare':22}{bare / 1e6:>12.1f} M")
+print(f"{'window, first frame':22}{window / 1e6:>12.1f} M{window / bare:>8.2f}x   (goal: 1.45 x)")
+print(f"{'window, all pages':22}{pages / 1e6:>12.1f} M{pages / bare:>8.2f}x")
 PY
   exit 0
 fi

@@ -1,5 +1,7 @@
 // The program's start-up as the user pays for it: application, font substitutions, the whole
 // window built on a directory holding the shipped settings file, shown until its first paint.
+// With --all-pages it goes on to build the pages the window builds once it is on the screen,
+// so the count covers everything the window does before the user can reach another page.
 
 #include "first_paint.h"
 #include "ui/Platform.h"
@@ -29,5 +31,8 @@ int main(int argc, char *argv[]) {
     QuitAfterFirstPaint quit;
     form.installEventFilter(&quit);
     form.show();
-    return app.exec();
+    const int result = app.exec();
+    if (QCoreApplication::arguments().contains(QStringLiteral("--all-pages")))
+        form.BuildPages();
+    return result;
 }
