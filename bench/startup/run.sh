@@ -27,7 +27,12 @@ else
 fi
 
 xvfb_pid=""
-cleanup() { [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
+program_dir=""
+cleanup() {
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+  [[ -n "$program_dir" ]] && rm -rf "$program_dir"
+  true
+}
 trap cleanup EXIT
 if [[ -z "${DISPLAY:-}" ]]; then
   display=:$((90 + RANDOM % 9))
@@ -38,6 +43,12 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 unset QT_QPA_PLATFORM
 
+# The window's program directory, prepared once: copying the settings file is not start-up.
+# Nothing in it changes from run to run (the window is not closed, so it saves nothing; its
+# debug log starts afresh each time).
+program_dir=$(mktemp -d)
+cp assets/mossgrove.ini "$program_dir/"
+
 # Instructions one run of a program executes from start to exit. Only the program's own
 # process: a child it forks (the session bus autolaunch, where no bus is running) starts with a
 # copy of the parent's counters, so its total would count the parent's work up to the fork again.
@@ -47,9 +58,9 @@ instructions() {
 }
 if [[ "${COUNT:-}" == instructions ]]; then
   bare_ir=$(instructions "$bare")
-  window_ir=$(instructions "$window")
+  window_ir=$(instructions "$window" "$program_dir")
   # The window again, going on to build the pages it builds once it is on the screen.
-  pages_ir=$(instructions "$window" --all-pages)
+  pages_ir=$(instructions "$window" --all-pages "$program_dir")
   python3 - "$bare_ir" "$window_ir" "$pages_ir" <<'PY'
 import sys
 bare, window, pages = (int(a) for a in sys.argv[1:])
@@ -63,20 +74,20 @@ fi
 
 json=$(mktemp)
 hyperfine -N --warmup 3 --runs "$runs" --export-json "$json" \
-  --command-name bare "$bare" --command-name window "$window" >/dev/null
+  --command-name bare "$bare" --command-name window "$window $program_dir" >/dev/null
 
-# Median of the peak resident set sizes (KiB) of $runs runs of one program.
+# Median of the peak resident set sizes (KiB) of $runs runs of one program and its arguments.
 peak_rss() {
   local i out
   out=$(mktemp)
   for ((i = 0; i < runs; i++)); do
-    /usr/bin/time -o "$out" -f '%M' "$1" >/dev/null 2>&1
+    /usr/bin/time -o "$out" -f '%M' "$@" >/dev/null 2>&1
     tail -n1 "$out"
   done | sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'
   rm -f "$out"
 }
 rss_bare=$(peak_rss "$bare")
-rss_window=$(peak_rss "$window")
+rss_window=$(peak_rss "$window" "$program_dir")
 
 python3 - "$json" "$rss_bare" "$rss_window" "$runs" <<'PY'
 import json, sys
