@@ -325,6 +325,7 @@ void WindowTest::otherPagesBuiltWhenNeeded_data() {
     QTest::newRow("painted") << "painted" << AboutPage;
     QTest::newRow("activated") << "activated" << AboutPage;
     QTest::newRow("page brought up from code") << "page" << CO2Page;
+    QTest::newRow("chart tab clicked at once") << "chart tab" << ChartPage;
     QTest::newRow("closed without being shown") << "closed" << AboutPage;
 }
 
@@ -374,6 +375,11 @@ void WindowTest::otherPagesBuiltWhenNeeded() {
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     } else if (trigger == "page") {
         m_form->OvcNotebook1->setCurrentIndex(page);
+    } else if (trigger == "chart tab") {
+        // Clicked before the window has painted: the click builds the pages, then the chart.
+        m_form->show();
+        clickTab(page);
+        QCOMPARE(m_form->StringGrid1->cell(1, 0), QStringLiteral("6.5"));
     } else {
         QVERIFY(m_form->close());
     }
