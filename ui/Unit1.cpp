@@ -143,6 +143,15 @@ void TForm1::BuildPages() {
                                           &TForm1::BuildLinksPage};
     for (auto build : builders)
         Platform::Guarded([this, build] { (this->*build)(); });
+    // A page already on the screen shows what was just built on it, as a page shown after its
+    // build does; a control hidden on purpose stays hidden.
+    for (QWidget *page : {Page3, Page2, Page1, Page4, Page5}) {
+        if (!page->isVisible())
+            continue;
+        for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                control->show();
+    }
     // Then the start-up sequence's steps on these pages, in its order; as in the sequence, a
     // failure ends the steps after it.
     Platform::Guarded([this] {

@@ -18,6 +18,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -325,6 +327,7 @@ void WindowTest::otherPagesBuiltWhenNeeded_data() {
     QTest::newRow("painted") << "painted" << AboutPage;
     QTest::newRow("activated") << "activated" << AboutPage;
     QTest::newRow("page brought up from code") << "page" << CO2Page;
+    QTest::newRow("page brought up from code on the screen") << "shown page" << NutrientPage;
     QTest::newRow("chart tab clicked at once") << "chart tab" << ChartPage;
     QTest::newRow("closed without being shown") << "closed" << AboutPage;
 }
@@ -336,7 +339,7 @@ void WindowTest::otherPagesBuiltWhenNeeded() {
         QFile file(settingsPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    // Every field, result and list of the window, by name.
+    // Every field, result and list of the window, by name, and the controls hidden on purpose.
     const auto shown = [this] {
         QStringList texts;
         for (const QLineEdit *edit : m_form->findChildren<QLineEdit *>())
@@ -344,6 +347,14 @@ void WindowTest::otherPagesBuiltWhenNeeded() {
         for (const QComboBox *list : m_form->findChildren<QComboBox *>())
             texts << list->objectName() + '=' + QString::number(list->currentIndex()) + '/' +
                          QString::number(list->count());
+        // Hidden on purpose, so not shown with its page (Qt's own parts of a control left out).
+        for (const QWidget *page : m_form->OvcNotebook1->findChildren<QWidget *>(
+                 QRegularExpression(QStringLiteral("^Page\\d$"))))
+            for (const QWidget *control : page->findChildren<QWidget *>())
+                if (!control->objectName().isEmpty() &&
+                    !control->objectName().startsWith(QLatin1String("qt_")) &&
+                    control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                    texts << control->objectName() + " hidden";
         texts.sort();
         return texts;
     };
@@ -375,6 +386,15 @@ void WindowTest::otherPagesBuiltWhenNeeded() {
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     } else if (trigger == "page") {
         m_form->OvcNotebook1->setCurrentIndex(page);
+    } else if (trigger == "shown page") {
+        // On the screen but not yet painted: the page is already showing when it is built.
+        m_form->show();
+        m_form->OvcNotebook1->setCurrentIndex(page);
+        for (QWidget *control :
+             {static_cast<QWidget *>(m_form->cboElement), static_cast<QWidget *>(m_form->edtGrams),
+              static_cast<QWidget *>(m_form->edtPPM)})
+            QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+        QVERIFY(!m_form->lblTooMuch->isVisible());
     } else if (trigger == "chart tab") {
         // Clicked before the window has painted: the click builds the pages, then the chart.
         m_form->show();
