@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <utility>
 
 TForm1 *Form1 = nullptr;
 
@@ -138,14 +139,17 @@ void TForm1::BuildPages() {
     m_buildingPages = true;
     // Page by page in notebook order; each field's change handler is connected before it gets
     // its design value, so building fires them. A failure ends that page's build only.
-    void (TForm1::*const builders[])() = {&TForm1::BuildNutrientPage, &TForm1::BuildCO2Page,
-                                          &TForm1::BuildChartPage, &TForm1::BuildPreferencesPage,
-                                          &TForm1::BuildLinksPage};
-    for (auto build : builders)
-        Platform::Guarded([this, build] { (this->*build)(); });
+    const std::pair<QWidget *, void (TForm1::*)()> pages[] = {
+        {Page3, &TForm1::BuildNutrientPage},
+        {Page2, &TForm1::BuildCO2Page},
+        {Page1, &TForm1::BuildChartPage},
+        {Page4, &TForm1::BuildPreferencesPage},
+        {Page5, &TForm1::BuildLinksPage}};
+    for (const auto &[page, build] : pages)
+        Platform::Guarded([this, build = build] { (this->*build)(); });
     // A page already on the screen shows what was just built on it, as a page shown after its
     // build does; a control hidden on purpose stays hidden.
-    for (QWidget *page : {Page3, Page2, Page1, Page4, Page5}) {
+    for (const auto &[page, build] : pages) {
         if (!page->isVisible())
             continue;
         for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
