@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -24,11 +25,11 @@ int main(int argc, char *argv[]) {
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool allPages = arguments.removeAll(QStringLiteral("--all-pages")) > 0;
-    QTemporaryDir temporary;
+    std::optional<QTemporaryDir> temporary;
     QString directory = arguments.value(0);
     if (directory.isEmpty()) {
-        directory = temporary.path();
-        if (!temporary.isValid() ||
+        directory = temporary.emplace().path();
+        if (!temporary->isValid() ||
             !QFile::copy(QStringLiteral(VERDANTIDE_SHIPPED_INI),
                          QDir(directory).filePath(QStringLiteral("mossgrove.ini")))) {
             std::fprintf(stderr, "startup_window: cannot prepare the program directory\n");
