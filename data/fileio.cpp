@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,20 +21,21 @@ namespace {
 //
 //   errno                              code  text
 //   ENOENT                               2   "File not found"
-//   ENOTDIR, ENAMETOOLONG, EINVAL, ELOOP 3   "Invalid filename"
+//   ENOTDIR, ENAMETOOLONG, EINVAL        3   "Invalid filename"
 //   EMFILE, ENFILE                       4   "Too many open files"
 //   EACCES, EPERM, EROFS, ETXTBSY,       5   "File access denied"
 //   EISDIR (a folder where the file should be, as the system reports it)
 //   ENOSPC, EDQUOT, EFBIG              101   "Disk full"
-//   anything else                    errno   "I/O error <errno>"
+//   ELOOP                                    "too many levels of links"
+//   anything else                            the system's own words for it ("Input/output error")
 struct ErrorCode {
     int osError;
     int code;
 };
 constexpr ErrorCode ErrorCodes[] = {
-    {ENOENT, 2},  {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EINVAL, 3},   {ELOOP, 3},
-    {EMFILE, 4},  {ENFILE, 4},  {EACCES, 5},       {EPERM, 5},    {EROFS, 5},
-    {ETXTBSY, 5}, {EISDIR, 5},  {ENOSPC, 101},     {EDQUOT, 101}, {EFBIG, 101},
+    {ENOENT, 2}, {ENOTDIR, 3},  {ENAMETOOLONG, 3}, {EINVAL, 3},  {EMFILE, 4},
+    {ENFILE, 4}, {EACCES, 5},   {EPERM, 5},        {EROFS, 5},   {ETXTBSY, 5},
+    {EISDIR, 5}, {ENOSPC, 101}, {EDQUOT, 101},     {EFBIG, 101},
 };
 
 // 0 for an error number the table does not name.
@@ -61,15 +64,17 @@ QString notRegular(const QString &target) {
 }
 
 // The file a path finally names, following symbolic links (also dangling ones, whose target
-// is then created). A loop gives ELOOP.
-QString resolveLinks(const QString &path, int &osError) {
+// is then created); `linked` tells whether there was one. A loop gives ELOOP.
+QString resolveLinks(const QString &path, int &osError, bool &linked) {
     QString current = QFileInfo(path).absoluteFilePath();
+    linked = false;
     for (int hops = 0; hops < 40; ++hops) {
         const QByteArray name = QFile::encodeName(current);
         char buffer[PATH_MAX];
         const ssize_t n = ::readlink(name.constData(), buffer, sizeof buffer);
         if (n < 0)
             return current; // not a link (or not there at all)
+        linked = true;
         const QString target = QFile::decodeName(QByteArray(buffer, n));
         current = QDir::cleanPath(QFileInfo(current).dir().absoluteFilePath(target));
     }
@@ -168,6 +173,74 @@ void rewriteInPlace(const QString &path, const QString &target, const QByteArray
         unableToWrite(path, errno);
 }
 
+// The file a save goes to: the one the path names once its links are followed.
+struct Target {
+    QString path; // absolute
+    QByteArray name;
+    bool exists = false;
+    struct stat st {};
+};
+
+// Refuses, naming the reason, a path that leads nowhere a file can be written: a link loop, a
+// link into a folder that is not there, a folder or anything else that is not a regular file.
+Target findTarget(const QString &path) {
+    Target t;
+    int error = 0;
+    bool linked = false;
+    t.path = resolveLinks(path, error, linked);
+    if (t.path.isEmpty())
+        unableToWrite(path, error);
+    t.name = QFile::encodeName(t.path);
+    t.exists = ::lstat(t.name.constData(), &t.st) == 0;
+    if (!t.exists && errno != ENOENT)
+        unableToWrite(path, errno);
+    if (!t.exists && linked && !QFileInfo(QFileInfo(t.path).absolutePath()).isDir())
+        unableToWrite(path, QStringLiteral("dangling link"));
+    if (t.exists && S_ISDIR(t.st.st_mode))
+        unableToWrite(path, EISDIR);
+    if (t.exists && !S_ISREG(t.st.st_mode))
+        unableToWrite(path, notRegular(t.path));
+    return t;
+}
+
+// A file without a single write bit has been locked by its owner, against root too; one this
+// user may not write is not theirs to replace. A rename over it would get round either.
+bool locked(const Target &t) {
+    return (t.st.st_mode & 0222) == 0 ||
+           (::faccessat(AT_FDCWD, t.name.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES);
+}
+
+// A new temporary file beside the target holding `bytes`, written, synced and closed, with
+// `mode` and, when `owner` is given, that file's owner where the system allows it. Empty, with
+// `error` set, when the folder takes no new file. A failure once it exists removes it and throws.
+QByteArray writeTemporary(const QString &path, const Target &t, const QByteArray &bytes,
+                          mode_t mode, const struct stat *owner, int &error) {
+    const QFileInfo info(t.path);
+    QByteArray temp =
+        QFile::encodeName(info.dir().absoluteFilePath(QLatin1Char('.') + info.fileName())) +
+        ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return {};
+    }
+    // The owner first, as a change of owner may clear mode bits. Only an administrator may give
+    // a file away; the user's own file keeps its owner anyway.
+    if (owner && ::fchown(fd, owner->st_uid, owner->st_gid) != 0) {
+    }
+    ::fchmod(fd, mode);
+    int failure = 0;
+    if (!writeAll(fd, bytes.constData(), bytes.size(), 0, false) || ::fsync(fd) != 0)
+        failure = errno;
+    if (::close(fd) != 0 && failure == 0 && errno != EINTR)
+        failure = errno;
+    if (failure != 0) {
+        ::unlink(temp.constData());
+        unableToWrite(path, failure);
+    }
+    return temp;
+}
+
 } // namespace
 
 QString IoErrorMessage(int osError) {
@@ -183,8 +256,14 @@ QString IoErrorMessage(int osError) {
     case 101:
         return QStringLiteral("Disk full");
     default:
-        return QStringLiteral("I/O error %1").arg(osError);
+        break;
     }
+    if (osError == ELOOP)
+        return QStringLiteral("too many levels of links");
+    // English whatever the user's language, as the texts above are; translated with them.
+    if (const char *words = ::strerrordesc_np(osError))
+        return QString::fromLatin1(words);
+    return QStringLiteral("unknown system error %1").arg(osError);
 }
 
 QString FileFailureText(const QString &verb, const QString &path, const QString &reason) {
@@ -222,76 +301,53 @@ QByteArray ReadWholeFile(const QString &path, bool *exists, const QString &verb)
 }
 
 void WriteNewFile(const QString &path, const QByteArray &bytes) {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        unableToWrite(path, errno);
+    const Target t = findTarget(path);
+    if (t.exists)
+        return;
     int error = 0;
-    if (!writeAll(fd, bytes.constData(), bytes.size(), 0, false))
-        error = errno;
-    if (::close(fd) != 0 && error == 0 && errno != EINTR)
-        error = errno;
-    if (error != 0) {
-        ::unlink(name.constData());
+    const QByteArray temp = writeTemporary(path, t, bytes, newFileMode(), nullptr, error);
+    if (temp.isEmpty())
         unableToWrite(path, error);
+    // Put in place only while no file has the name: another instance may have made it meanwhile.
+    int result =
+        ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, t.name.constData(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system that cannot rename without replacing: a second name never replaces.
+        result = ::link(temp.constData(), t.name.constData());
+        if (result == 0)
+            ::unlink(temp.constData());
+    }
+    if (result != 0) {
+        const int error = errno;
+        ::unlink(temp.constData());
+        if (error != EEXIST)
+            unableToWrite(path, error);
     }
 }
 
 void WriteFileSafely(const QString &path, const QByteArray &bytes) {
-    int linkError = 0;
-    const QString target = resolveLinks(path, linkError);
-    if (target.isEmpty())
-        unableToWrite(path, linkError);
-    const QByteArray targetName = QFile::encodeName(target);
-
-    struct stat st {};
-    const bool exists = ::lstat(targetName.constData(), &st) == 0;
-    if (!exists && errno != ENOENT)
-        unableToWrite(path, errno);
-    if (exists && S_ISDIR(st.st_mode))
-        unableToWrite(path, EISDIR);
-    if (exists && !S_ISREG(st.st_mode))
-        unableToWrite(path, notRegular(target));
-
-    const QFileInfo info(target);
-    QByteArray temp =
-        QFile::encodeName(info.dir().absoluteFilePath(QLatin1Char('.') + info.fileName())) +
-        ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
+    const Target t = findTarget(path);
+    if (t.exists && locked(t))
+        unableToWrite(path, EACCES);
+    // Every name of a file with more than one must show the new text: a rename would part them.
+    if (t.exists && t.st.st_nlink > 1) {
+        rewriteInPlace(path, t.path, bytes);
+        return;
+    }
+    int error = 0;
+    const QByteArray temp =
+        writeTemporary(path, t, bytes, t.exists ? t.st.st_mode & 07777 : newFileMode(),
+                       t.exists ? &t.st : nullptr, error);
+    if (temp.isEmpty()) {
         // A folder that takes no new file may still hold a file that can be written.
-        if (exists && (error == EACCES || error == EPERM || error == EROFS)) {
-            rewriteInPlace(path, target, bytes);
+        if (t.exists && (error == EACCES || error == EPERM || error == EROFS)) {
+            rewriteInPlace(path, t.path, bytes);
             return;
         }
         unableToWrite(path, error);
     }
-
-    // The new file takes the old one's permissions (and owner, where that is allowed).
-    if (exists) {
-        ::fchmod(fd, st.st_mode & 07777);
-        if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
-            // Only an administrator may give a file away; the user's own file keeps its owner.
-        }
-    } else {
-        ::fchmod(fd, newFileMode());
-    }
-
-    const bool written = writeAll(fd, bytes.constData(), bytes.size(), 0, false);
-    int error = errno;
-    bool ok = written && ::fsync(fd) == 0;
-    if (written && !ok)
-        error = errno;
-    if (::close(fd) != 0 && ok && errno != EINTR) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(temp.constData(), targetName.constData()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
+    if (::rename(temp.constData(), t.name.constData()) != 0) {
+        const int error = errno;
         ::unlink(temp.constData());
         unableToWrite(path, error);
     }

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <filesystem>
 #include <system_error>
@@ -52,15 +51,14 @@ QByteArray ReadTemplate(const QString &path) {
 UserFolders UserFolders::current() {
     const QString name = QString::fromLatin1(UserFolderName);
     UserFolders folders;
-    // What QStandardPaths::AppConfigLocation gives the application "Verdantide", whatever the
-    // name of the process asking.
-    folders.config =
-        WithSlash(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) + name;
-    const QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
-    folders.state = WithSlash(QDir::isAbsolutePath(stateHome)
-                                  ? stateHome
-                                  : QDir::homePath() + QStringLiteral("/.local/state")) +
-                    name;
+    // The freedesktop rule: a relative path in either variable is ignored, so the folders never
+    // depend on where the program was started.
+    const auto home = [](const char *variable, const QString &fallback) {
+        const QString folder = qEnvironmentVariable(variable);
+        return WithSlash(QDir::isAbsolutePath(folder) ? folder : QDir::homePath() + fallback);
+    };
+    folders.config = home("XDG_CONFIG_HOME", QStringLiteral("/.config")) + name;
+    folders.state = home("XDG_STATE_HOME", QStringLiteral("/.local/state")) + name;
     return folders;
 }
 

@@ -16,7 +16,7 @@
 
 // The user's own folders for Verdantide.
 struct UserFolders {
-    QString config; // the configuration folder Qt gives the application "Verdantide"
+    QString config; // $XDG_CONFIG_HOME/Verdantide, by default ~/.config/Verdantide
     QString state;  // $XDG_STATE_HOME/Verdantide, by default ~/.local/state/Verdantide
     // From the environment as it is now (XDG_CONFIG_HOME, XDG_STATE_HOME, HOME).
     static UserFolders current();
@@ -42,8 +42,9 @@ Locations ResolveLocations(const QString &programFolder,
 void MakeLogFolder(const Locations &where);
 
 // Makes sure the settings file can be read before the preferences are taken from it. Installed
-// and the user has none yet: creates its folder and copies the template there (an existing file
-// is never overwritten). Throws Failure naming the file or folder and the reason:
+// and the user has none yet: creates its folder and copies the template there through a synced
+// temporary file, so the copy is whole or not there at all (an existing file is never
+// overwritten). Throws Failure naming the file or folder and the reason:
 // "Cannot create the folder <path>: <reason>", "Cannot read <path>: <reason>",
 // "Unable to write to <path>: <reason>".
 void ProvideSettingsFile(const Locations &where);

@@ -98,9 +98,11 @@ void TestDebugLog::errorTable_data() {
     QTest::newRow("EROFS") << EROFS << "File access denied";
     QTest::newRow("ENOSPC") << ENOSPC << "Disk full";
     QTest::newRow("EDQUOT") << EDQUOT << "Disk full";
-    // Unnamed numbers are shown as they are, even when they equal one of the codes above.
-    QTest::newRow("EIO") << EIO << QString("I/O error %1").arg(EIO);
-    QTest::newRow("EBUSY") << EBUSY << QString("I/O error %1").arg(EBUSY);
+    QTest::newRow("ELOOP") << ELOOP << "too many levels of links";
+    // Every other reason in the system's own words, never a bare number.
+    QTest::newRow("EIO") << EIO << "Input/output error";
+    QTest::newRow("EBUSY") << EBUSY << "Device or resource busy";
+    QTest::newRow("EEXIST") << EEXIST << "File exists";
 }
 
 void TestDebugLog::errorTable() {

@@ -298,7 +298,7 @@ void TestIni::loadForUpdate_data() {
     QTest::newRow("a folder in its place") << "folder"
                                            << "File access denied";
     QTest::newRow("read error") << "read error"
-                                << "I/O error 5";
+                                << "Input/output error";
     QTest::newRow("no read permission") << "unreadable"
                                         << "File access denied";
     QTest::newRow("a pipe in its place") << "pipe"

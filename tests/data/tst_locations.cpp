@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -50,6 +52,7 @@ private slots:
     void provide_data();
     void provide();
     void readOnlyConfigFolder();
+    void firstCopyCutShort();
     void userFoldersFromEnvironment_data();
     void userFoldersFromEnvironment();
 
@@ -151,6 +154,16 @@ void TestLocations::provide_data() {
         << "TP"
         << "Cannot read %1/prefix/bin/mossgrove.ini"
         << "File access denied" << QByteArray("-");
+    // "l": the user's settings file is a link to a file in a folder of their own, not yet
+    // there; "L": the same into a folder that is not there; "o": a link to itself.
+    QTest::newRow("first start through a link: the copy made where it points")
+        << "Tl" << QString() << QString() << Template;
+    QTest::newRow("a dangling link") << "TL"
+                                     << "Unable to write to %1/home/config/Verdantide/mossgrove.ini"
+                                     << "dangling link" << QByteArray("-");
+    QTest::newRow("a link loop") << "To"
+                                 << "Unable to write to %1/home/config/Verdantide/mossgrove.ini"
+                                 << "too many levels of links" << QByteArray("-");
     QTest::newRow("beside the program with no settings file: none made")
         << "p-" << QString() << QString() << QByteArray("-");
 }
@@ -177,6 +190,19 @@ void TestLocations::provide() {
         QVERIFY(QDir().mkpath(folders.config + QStringLiteral("/mossgrove.ini")));
     if (layout.contains(QLatin1Char('P')))
         QVERIFY(QDir().mkpath(beside));
+    const QString settingsFile = folders.config + QStringLiteral("/mossgrove.ini");
+    const auto linkSettings = [&](const QString &to) {
+        QVERIFY(QDir().mkpath(folders.config));
+        QVERIFY(QFile::link(to, settingsFile));
+    };
+    if (layout.contains(QLatin1Char('l'))) {
+        QVERIFY(QDir().mkpath(path(QStringLiteral("dotfiles"))));
+        linkSettings(QStringLiteral("../../../dotfiles/mossgrove.ini"));
+    }
+    if (layout.contains(QLatin1Char('L')))
+        linkSettings(QStringLiteral("../../../gone/mossgrove.ini"));
+    if (layout.contains(QLatin1Char('o')))
+        linkSettings(QStringLiteral("mossgrove.ini"));
     if (layout.contains(QLatin1Char('f'))) {
         QVERIFY(writeFile(path(QStringLiteral("home/config")), "a file, not a folder"));
     }
@@ -195,6 +221,10 @@ void TestLocations::provide() {
         QVERIFY(!settings.isFile());
     else
         QCOMPARE(readAll(where.settingsFile), after);
+    if (layout.contains(QLatin1Char('l'))) {
+        QVERIFY(settings.isSymLink());
+        QCOMPARE(readAll(path(QStringLiteral("dotfiles/mossgrove.ini"))), Template);
+    }
     // The template is only ever read.
     if (layout.contains(QLatin1Char('T')))
         QCOMPARE(readAll(templ), Template);
@@ -216,6 +246,38 @@ void TestLocations::readOnlyConfigFolder() {
     QVERIFY(!QFileInfo::exists(where.settingsFile));
 }
 
+// A first copy the disk cannot hold leaves no part of it behind: the next start copies the
+// whole template, rather than taking a stub for the user's own file.
+void TestLocations::firstCopyCutShort() {
+    const QString share = path(QStringLiteral("prefix/share/verdantide"));
+    QByteArray table = Template;
+    for (int i = 2; i <= 40; ++i)
+        table += QByteArray::number(i) + "=Potassium;KNO3;38.7;3;20-30 ppm;31.6\r\n";
+    QVERIFY(writeFile(share + QStringLiteral("/mossgrove.ini"), table));
+    const Locations where = ResolveLocations(path(QStringLiteral("prefix/bin")), user());
+
+    QString failure;
+    {
+        // Writes past 1000 bytes fail with EFBIG, the signal it also raises ignored.
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old;
+        limit.rlim_cur = 1000;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        failure = failureOf([&] { ProvideSettingsFile(where); });
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    QCOMPARE(failure, "Unable to write to " + where.settingsFile + ": Disk full");
+    QCOMPARE(QDir(user().config).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    QCOMPARE(failureOf([&] { ProvideSettingsFile(where); }), QString());
+    QCOMPARE(readAll(where.settingsFile), table);
+    QCOMPARE(QDir(user().config).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"mossgrove.ini"});
+}
+
 void TestLocations::userFoldersFromEnvironment_data() {
     QTest::addColumn<QString>("configHome"); // relative to the root; empty: unset
     QTest::addColumn<QString>("stateHome");
@@ -231,6 +293,13 @@ void TestLocations::userFoldersFromEnvironment_data() {
     QTest::newRow("a relative XDG_STATE_HOME is ignored") << QString() << "relative"
                                                           << "home/.config/Verdantide"
                                                           << "home/.local/state/Verdantide";
+    QTest::newRow("a relative XDG_CONFIG_HOME is ignored")
+        << "relative" << QString() << "home/.config/Verdantide"
+        << "home/.local/state/Verdantide";
+    QTest::newRow("both relative") << "relative"
+                                   << "relative"
+                                   << "home/.config/Verdantide"
+                                   << "home/.local/state/Verdantide";
 }
 
 void TestLocations::userFoldersFromEnvironment() {
@@ -248,7 +317,7 @@ void TestLocations::userFoldersFromEnvironment() {
             qputenv(name, QFile::encodeName(absolute ? path(value) : value));
     };
     set("HOME", QStringLiteral("home"));
-    set("XDG_CONFIG_HOME", configHome);
+    set("XDG_CONFIG_HOME", configHome, configHome != QLatin1String("relative"));
     set("XDG_STATE_HOME", stateHome, stateHome != QLatin1String("relative"));
 
     const UserFolders folders = UserFolders::current();

@@ -18,6 +18,8 @@
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +77,10 @@ class TestSafeSave : public QObject {
 private slots:
     void faults_data();
     void faults();
+    void lockedFile_data();
+    void lockedFile();
+    void keepsItsProperties_data();
+    void keepsItsProperties();
     void links_data();
     void links();
     void encodingsRoundTrip_data();
@@ -145,6 +151,141 @@ void TestSafeSave::faults() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"mossgrove.ini"});
 }
 
+// A file without a write bit is locked by its owner: no save replaces or rewrites it, whoever
+// runs the program (root included) and whichever way the save would go.
+void TestSafeSave::lockedFile_data() {
+    QTest::addColumn<QString>("route");
+    QTest::newRow("renamed over") << "rename";
+    QTest::newRow("in place: the folder takes no new file") << "read-only folder";
+    QTest::newRow("in place: a file with a second name") << "hard link";
+    QTest::newRow("as another user, in a folder open to all") << "nobody";
+}
+
+void TestSafeSave::lockedFile() {
+    QFETCH(QString, route);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("mossgrove.ini");
+    writeFile(path, UserFile);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ReadOther));
+    const QByteArray name = QFile::encodeName(path);
+    if (route == "hard link")
+        QCOMPARE(::link(name.constData(), QFile::encodeName(dir.filePath("second")).constData()),
+                 0);
+    std::unique_ptr<ReadOnly> folder;
+    if (route == "read-only folder") {
+        folder = std::make_unique<ReadOnly>(dir.path(), true, dir.filePath("probe"));
+        if (!folder->ok())
+            QSKIP(folder->reason());
+    }
+    const QByteArray text = "[co2]\r\nphstart=7\r\n";
+
+    QString failure;
+    if (route == "nobody") {
+        // A user who may make files in the folder could otherwise rename one over it.
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+        int channel[2];
+        QCOMPARE(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            QByteArray message = "no failure";
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0 || ::getuid() == 0) {
+                message = "could not become nobody";
+            } else {
+                try {
+                    WriteFileSafely(path, text);
+                } catch (const Failure &f) {
+                    message = f.message().toUtf8();
+                }
+            }
+            [[maybe_unused]] const ssize_t n = ::write(channel[1], message.data(), message.size());
+            ::_exit(0);
+        }
+        ::close(channel[1]);
+        QByteArray message;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+            message.append(buffer, n);
+        ::close(channel[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        if (message == "could not become nobody")
+            QSKIP("this test needs root, to run a child as nobody");
+        failure = QString::fromUtf8(message);
+    } else {
+        try {
+            WriteFileSafely(path, text);
+        } catch (const Failure &f) {
+            failure = f.message();
+        }
+    }
+    folder.reset();
+
+    QCOMPARE(failure, "Unable to write to " + native(path) + ": File access denied");
+    QCOMPARE(readAll(path), UserFile);
+    struct stat st {};
+    QCOMPARE(::stat(name.constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0444));
+    QCOMPARE(st.st_uid, uid_t(::getuid()));
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeOne("second");
+    QCOMPARE(left, QStringList{"mossgrove.ini"});
+}
+
+// A save changes the text, not the file: its mode, its owner (where the system lets the saver
+// give it) and every other name it has stay.
+void TestSafeSave::keepsItsProperties_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherOwner"); // owned by nobody:nogroup; only root can keep that
+    QTest::addColumn<bool>("secondName");
+    QTest::newRow("private to its owner") << 0600 << false << false;
+    QTest::newRow("group may read") << 0640 << false << false;
+    QTest::newRow("only others may write") << 0442 << false << false;
+    QTest::newRow("another user's") << 0644 << true << false;
+    QTest::newRow("a second name") << 0640 << false << true;
+}
+
+void TestSafeSave::keepsItsProperties() {
+    QFETCH(int, mode);
+    QFETCH(bool, otherOwner);
+    QFETCH(bool, secondName);
+    if (otherOwner && ::geteuid() != 0)
+        QSKIP("only root may give a file away");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("mossgrove.ini");
+    const QString second = dir.filePath("backup/mossgrove.ini");
+    writeFile(path, UserFile);
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+    if (otherOwner)
+        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    if (secondName) {
+        QVERIFY(QDir(dir.path()).mkdir("backup"));
+        QCOMPARE(::link(name.constData(), QFile::encodeName(second).constData()), 0);
+    }
+    struct stat before {};
+    QCOMPARE(::stat(name.constData(), &before), 0);
+
+    const QByteArray text = "[co2]\r\nphstart=7\r\n";
+    WriteFileSafely(path, text);
+
+    QCOMPARE(readAll(path), text);
+    struct stat after {};
+    QCOMPARE(::stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_nlink, before.st_nlink);
+    if (secondName) {
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(readAll(second), text);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"mossgrove.ini"});
+}
+
 void TestSafeSave::links_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("link to a file") << "file";
@@ -152,6 +293,7 @@ void TestSafeSave::links_data() {
     QTest::newRow("link to a device") << "device";
     QTest::newRow("link to a folder") << "folder";
     QTest::newRow("link loop") << "loop";
+    QTest::newRow("dangling link into a missing folder") << "missing folder";
 }
 
 void TestSafeSave::links() {
@@ -170,6 +312,8 @@ void TestSafeSave::links() {
         linkTo = "real";
     else if (kind == "loop")
         linkTo = "mossgrove.ini";
+    else if (kind == "missing folder")
+        linkTo = "gone/settings.ini";
     QCOMPARE(::symlink(QFile::encodeName(linkTo).constData(), QFile::encodeName(link).constData()),
              0);
 
@@ -195,8 +339,11 @@ void TestSafeSave::links() {
     } else if (kind == "folder") {
         QCOMPARE(failure, "Unable to write to " + native(link) + ": File access denied");
         QVERIFY(QFileInfo(dir.filePath("real")).isDir());
+    } else if (kind == "loop") {
+        QCOMPARE(failure, "Unable to write to " + native(link) + ": too many levels of links");
     } else {
-        QCOMPARE(failure, "Unable to write to " + native(link) + ": Invalid filename");
+        QCOMPARE(failure, "Unable to write to " + native(link) + ": dangling link");
+        QVERIFY(!QFileInfo::exists(dir.filePath("gone")));
     }
 }
 
