@@ -3,14 +3,38 @@
 #include "core/numeric.h"
 
 #include <QDir>
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
-// What QLocale::toDouble reads in the locale of `forms`, finite.
-std::optional<double> readFloat(const QString &text, const LocaleNumberForms &forms) {
-    return ParseDouble(text.trimmed(), NumberGrammar::Locale(forms));
+// The number forms a float in the file is read in: '.', as every file is written now, or the
+// locale's own decimal mark, as files written before in that regional format have it; with the
+// locale's digits and signs. Never digit grouping, so that no mark of one regional format is
+// taken for grouping in another ("1.000" is one, not a thousand, in German).
+struct FileNumberForms {
+    explicit FileNumberForms(const QLocale &locale) : local(locale), dot(local) {
+        local.group.clear();
+        local.spaceGroups = false;
+        dot = local;
+        dot.decimal = QStringLiteral(".");
+    }
+    LocaleNumberForms local;
+    LocaleNumberForms dot;
+};
+
+std::optional<double> readFloat(const QString &text, const FileNumberForms &forms) {
+    const QString t = text.trimmed();
+    if (auto value = ParseDouble(t, NumberGrammar::Locale(forms.dot)))
+        return value;
+    if (forms.local.decimal == forms.dot.decimal)
+        return std::nullopt;
+    return ParseDouble(t, NumberGrammar::Locale(forms.local));
 }
 
 // Decimal, or hexadecimal for a text of more than two characters that starts with 0x or 0X.
@@ -36,7 +60,7 @@ std::optional<std::uint32_t> readInteger(const QString &text) {
 TSettings ReadSettings(const IniDocument &ini, const QLocale &locale) {
     TSettings s;
     // The locale's number forms, worked out once for every float in the file.
-    const LocaleNumberForms forms(locale);
+    const FileNumberForms forms(locale);
     for (const Preference &p : Preferences) {
         const QString text = ini.value(QLatin1String(p.section), QLatin1String(p.key));
         if (text.isEmpty())
@@ -59,17 +83,66 @@ TSettings ReadSettings(const IniDocument &ini, const QLocale &locale) {
     return s;
 }
 
-void WriteSettings(IniDocument &ini, const TSettings &settings, const QLocale &locale,
-                   const QSet<QString> &keep) {
-    const QString separator = locale.decimalPoint();
+QString FileNumber(double value) {
+    const QString general = FormatGeneral(value, QStringLiteral("."));
+    if (!std::isfinite(value) || ParseDouble(general, NumberGrammar::Program(u".")) == value)
+        return general;
+    // The shortest digits that read back to this double, laid out as FormatGeneral lays out
+    // its own: fixed from 1E-5 up to 15 integer digits, else one digit before the mark and E.
+    char buffer[40];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    QString out;
+    if (text.front() == '-') {
+        out += QLatin1Char('-');
+        text.remove_prefix(1);
+    }
+    const std::size_t mark = text.find('e');
+    std::string digits(text.substr(0, mark));
+    std::erase(digits, '.');
+    std::string_view exponentText = text.substr(mark + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    const int count = int(digits.size());
+    const auto digitsFrom = [&](int from, int to) {
+        return QLatin1StringView(digits.data() + from, to - from);
+    };
+    if (exponent < -5 || exponent >= 15) {
+        out += QLatin1Char(digits[0]);
+        if (count > 1) {
+            out += QLatin1Char('.');
+            out += digitsFrom(1, count);
+        }
+        out += QLatin1Char('E');
+        out += QString::number(exponent);
+    } else if (exponent >= 0) {
+        out += digitsFrom(0, std::min(count, exponent + 1));
+        out += QString(std::max(0, exponent + 1 - count), QLatin1Char('0'));
+        if (count > exponent + 1) {
+            out += QLatin1Char('.');
+            out += digitsFrom(exponent + 1, count);
+        }
+    } else {
+        out += QStringLiteral("0.");
+        out += QString(-exponent - 1, QLatin1Char('0'));
+        out += digitsFrom(0, count);
+    }
+    return out;
+}
+
+void WriteSettings(IniDocument &ini, const TSettings &settings, const QSet<QString> &keep) {
     for (const Preference &p : Preferences) {
+        const QLatin1String section(p.section);
         const QLatin1String key(p.key);
         if (keep.contains(key))
             continue;
         QString text;
         switch (p.kind) {
         case PreferenceKind::Float:
-            text = FormatGeneral(settings.*p.as<double>(), separator);
+            text = FileNumber(settings.*p.as<double>());
             break;
         case PreferenceKind::Colour:
             text = QString::number(settings.*p.as<std::uint32_t>());
@@ -78,7 +151,7 @@ void WriteSettings(IniDocument &ini, const TSettings &settings, const QLocale &l
             text = QString::number(static_cast<long long>(Trunc(settings.*p.as<std::int32_t>())));
             break;
         }
-        ini.setValue(QLatin1String(p.section), key, text);
+        ini.setValue(section, key, text);
     }
 }
 

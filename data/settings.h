@@ -38,8 +38,8 @@ struct TSettings {
     bool operator==(const TSettings &) const = default;
 };
 
-// How a preference is kept: a float in the locale's number format, a colour or an integer as
-// a 32-bit whole number (decimal, or hexadecimal after 0x).
+// How a preference is kept: a float (FileNumber), a colour or an integer as a 32-bit whole
+// number (decimal, or hexadecimal after 0x).
 enum class PreferenceKind { Float, Colour, Integer };
 
 // One preference: where the file keeps it, how, the member holding it and its default (exact
@@ -112,13 +112,18 @@ constexpr const Preference *FindPreference(std::string_view key) {
     return nullptr;
 }
 
-// Every preference in table order; missing, empty or unreadable values give defaults.
+// Every preference in table order; missing, empty or unreadable values give defaults. A float
+// reads with '.' or the locale's decimal mark, never with digit grouping.
 TSettings ReadSettings(const IniDocument &ini, const QLocale &locale = QLocale());
-// Writes every preference in table order, in place. Floats through FormatGeneral with the
-// locale's separator, colours as decimal integers, integers as Trunc.
-// Keys named in `keep` are left as the file has them.
-void WriteSettings(IniDocument &ini, const TSettings &settings, const QLocale &locale = QLocale(),
-                   const QSet<QString> &keep = {});
+
+// The text a float is kept as, the same in every regional format: FormatGeneral's 15 digits
+// with '.', or where those read back to another double, the shortest text that reads back to
+// this one (at most 17 digits): DBL_MAX is 1.7976931348623157E308.
+QString FileNumber(double value);
+
+// Writes the preferences in table order, in place: floats as FileNumber, colours as decimal
+// integers, integers as Trunc. Keys named in `keep` are left as the file has them.
+void WriteSettings(IniDocument &ini, const TSettings &settings, const QSet<QString> &keep = {});
 
 // "<directory>/mossgrove.ini"
 QString SettingsPath(const QString &directory);

@@ -349,7 +349,7 @@ void TForm1::FormClose() {
             notSaved << QStringLiteral("%1 (%2)").arg(control.caption, failure.message());
         }
     }
-    WriteSettings(ini, s, QLocale(), keep);
+    WriteSettings(ini, s, keep);
     ini.save(path);
     if (!notSaved.isEmpty())
         throw Failure(QStringLiteral("Not saved, the settings file keeps the value it had: ") +

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 QByteArray readAll(const QString &path) {
     QFile file(path);
@@ -32,7 +35,10 @@ private slots:
     void integers();
     void degassedCO2_data();
     void degassedCO2();
-    void commaSeparatorRoundTrip();
+    void fileNumbers_data();
+    void fileNumbers();
+    void regionalFormatsRoundTrip_data();
+    void regionalFormatsRoundTrip();
     void eachPreferenceOnItsOwn_data();
     void eachPreferenceOnItsOwn();
     void unknownEntriesKeptByteForByte();
@@ -66,7 +72,7 @@ void TestSettings::firstSaveWritesTwoSections() {
     IniDocument ini = IniDocument::load(path);
     TSettings s;
     s.khstep = 0.25;
-    WriteSettings(ini, s, QLocale::c());
+    WriteSettings(ini, s);
     ini.save(path);
 
     QCOMPARE(readAll(path), QByteArray("[co2]\r\n"
@@ -110,26 +116,32 @@ void TestSettings::floats_data() {
                                         << "C" << 6.0;
     QTest::newRow("comma locale") << "6,5"
                                   << "de_DE" << 6.5;
-    QTest::newRow("dot in comma locale gives default") << "6.5"
-                                                       << "de_DE" << 6.0;
+    // '.' is read in every regional format, and digit grouping in none: a mark is never taken
+    // for grouping, so a file reads the same wherever it goes.
+    QTest::newRow("dot in comma locale") << "6.5"
+                                         << "de_DE" << 6.5;
+    QTest::newRow("dot with three digits in comma locale: one, not a thousand") << "1.000"
+                                                                                << "de_DE" << 1.0;
+    QTest::newRow("comma outside a comma locale gives default") << "12,5"
+                                                                << "C" << 6.0;
     QTest::newRow("infinity gives default") << "1E999"
                                             << "C" << 6.0;
-    // The locale's forms QLocale reads: grouping by the locale's group sizes, a space for its
-    // no-break space, its signs and digits; refused where they are out of place.
-    QTest::newRow("grouped") << "1,000.5"
-                             << "en_US" << 1000.5;
-    QTest::newRow("grouped out of place gives default") << "1,00"
-                                                        << "en_US" << 6.0;
-    QTest::newRow("grouped in lakhs") << "12,34,567"
-                                      << "en_IN" << 1234567.0;
-    QTest::newRow("grouped in thousands, lakh locale, gives default") << "123,456"
-                                                                      << "en_IN" << 6.0;
-    QTest::newRow("grouped with a space") << "1 000,5"
-                                          << "fr_FR" << 1000.5;
+    QTest::newRow("grouped gives default") << "1,000.5"
+                                           << "en_US" << 6.0;
+    QTest::newRow("grouped in lakhs gives default") << "12,34,567"
+                                                    << "en_IN" << 6.0;
+    QTest::newRow("grouped with a space gives default") << "1 000,5"
+                                                        << "fr_FR" << 6.0;
+    QTest::newRow("grouped with dots gives default") << "1.000,5"
+                                                     << "de_DE" << 6.0;
     QTest::newRow("minus sign U+2212") << "\u22121.5"
                                        << "en_US" << -1.5;
     QTest::newRow("the locale's digits") << "\u0661\u066b\u0665"
                                          << "ar_EG" << 1.5;
+    QTest::newRow("the locale's own mark with ASCII digits") << "1\u066b5"
+                                                             << "ar_EG" << 1.5;
+    QTest::newRow("dot where the locale's mark is not ASCII") << "1.5"
+                                                              << "ar_EG" << 1.5;
     QTest::newRow("lower-case e where the mark is not e gives default") << "1e1"
                                                                         << "sv_SE" << 6.0;
     QTest::newRow("no integer digits") << ".5"
@@ -229,21 +241,67 @@ void TestSettings::degassedCO2() {
     QCOMPARE(ReadSettings(ini, QLocale(locale)).degassedco2, expected);
 }
 
-// The file uses the locale's separator both ways: the default locale is what the window uses.
-void TestSettings::commaSeparatorRoundTrip() {
-    QLocale::setDefault(QLocale(QLocale::German));
-    IniDocument ini;
-    TSettings s;
-    s.phstep = 0.2;
-    s.co2max = 25.5;
-    WriteSettings(ini, s);
-    QCOMPARE(ini.value("co2", "phstep"), QString("0,2"));
-    QCOMPARE(ini.value("co2", "co2max"), QString("25,5"));
-    QCOMPARE(ini.value("co2", "phend"), QString("8"));
+// The text each float is kept as, in every regional format: FormatGeneral's 15 digits where
+// they read back to the same double, else the shortest text that does.
+void TestSettings::fileNumbers_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("step") << 0.2 << "0.2";
+    QTest::newRow("whole") << 14.0 << "14";
+    QTest::newRow("negative") << -2.75 << "-2.75";
+    QTest::newRow("small: scientific") << 1e-7 << "1E-7";
+    QTest::newRow("15 digits hold it") << 123456.789012345 << "123456.789012345";
+    QTest::newRow("one third needs 16") << 1.0 / 3 << "0.3333333333333333";
+    QTest::newRow("a sum needs 17") << 0.1 + 0.2 << "0.30000000000000004";
+    QTest::newRow("beyond 15 integer digits") << 123456789012345678.0 << "1.2345678901234568E17";
+    QTest::newRow("the largest double")
+        << std::numeric_limits<double>::max() << "1.7976931348623157E308";
+    QTest::newRow("the lowest double")
+        << -std::numeric_limits<double>::max() << "-1.7976931348623157E308";
+    QTest::newRow("the smallest double")
+        << std::numeric_limits<double>::denorm_min() << "4.94065645841247E-324";
+}
 
-    const TSettings back = ReadSettings(IniDocument::fromBytes(ini.toBytes()));
-    QCOMPARE(back.phstep, 0.2);
-    QCOMPARE(back.co2max, 25.5);
+void TestSettings::fileNumbers() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(FileNumber(value), text);
+}
+
+// Written in one regional format and read in another, every value comes back as the very same
+// double, and the file holds no mark but '.' and no character beyond ASCII.
+void TestSettings::regionalFormatsRoundTrip_data() {
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("reader");
+    for (const char *writer : {"C", "de_DE", "ar_EG"})
+        for (const char *reader : {"C", "de_DE", "ar_EG"})
+            QTest::addRow("%s to %s", writer, reader) << writer << reader;
+}
+
+void TestSettings::regionalFormatsRoundTrip() {
+    QFETCH(QString, writer);
+    QFETCH(QString, reader);
+    TSettings s;
+    s.phstart = 6.5;
+    s.phstep = 0.2;
+    s.khstart = 0.1 + 0.2;
+    s.khend = std::numeric_limits<double>::max();
+    s.khstep = 1e-7;
+    s.co2min = 1000.5;
+    s.co2max = -std::numeric_limits<double>::max();
+    s.degassedco2 = 123456789012345678.0;
+    QLocale::setDefault(QLocale(writer));
+    IniDocument ini;
+    WriteSettings(ini, s);
+    const QByteArray bytes = ini.toBytes();
+    QLocale::setDefault(QLocale(reader));
+    QVERIFY(QLocale().decimalPoint() != "." || reader == "C");
+
+    QVERIFY2(!bytes.contains(','), bytes.constData());
+    QVERIFY(std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }));
+    QCOMPARE(ini.value("co2", "phstep"), QString("0.2"));
+    QCOMPARE(ini.value("co2", "co2min"), QString("1000.5"));
+    QVERIFY(ReadSettings(IniDocument::fromBytes(bytes)) == s);
 }
 
 // A file holding one preference changes that preference's member and no other, and writes it
@@ -291,12 +349,12 @@ void TestSettings::eachPreferenceOnItsOwn() {
     QVERIFY(read == expected);
 
     IniDocument ini;
-    WriteSettings(ini, read, QLocale::c());
+    WriteSettings(ini, read);
     QCOMPARE(ini.value(section, key), written);
     QVERIFY(ReadSettings(ini, QLocale::c()) == expected);
     // Kept, the key is not written at all.
     IniDocument kept;
-    WriteSettings(kept, read, QLocale::c(), {key});
+    WriteSettings(kept, read, {key});
     QVERIFY(!kept.toBytes().contains("\n" + QByteArray(p.key) + "="));
     QVERIFY(ReadSettings(kept, QLocale::c()) == TSettings());
 }
@@ -323,7 +381,7 @@ void TestSettings::unknownEntriesKeptByteForByte() {
     TSettings s = ReadSettings(ini, QLocale::c());
     QCOMPARE(s.colorgood, 0x00FF00u);
     s.phstart = 6.5;
-    WriteSettings(ini, s, QLocale::c());
+    WriteSettings(ini, s);
     ini.save(path);
 
     // Owned keys change in place or are appended; everything else is as it was.
