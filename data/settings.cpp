@@ -133,11 +133,16 @@ QString FileNumber(double value) {
     return out;
 }
 
-void WriteSettings(IniDocument &ini, const TSettings &settings, const QSet<QString> &keep) {
+void WriteSettings(IniDocument &ini, const TSettings &settings, const QSet<QString> &keep,
+                   const PreferenceChanged &changed) {
     for (const Preference &p : Preferences) {
         const QLatin1String section(p.section);
         const QLatin1String key(p.key);
         if (keep.contains(key))
+            continue;
+        // A value the file holds stays unless this session changed it: another instance may
+        // have saved it since, or the user edited it by hand.
+        if (changed && !ini.value(section, key).isEmpty() && !changed(p))
             continue;
         QString text;
         switch (p.kind) {

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -121,9 +122,15 @@ TSettings ReadSettings(const IniDocument &ini, const QLocale &locale = QLocale()
 // this one (at most 17 digits): DBL_MAX is 1.7976931348623157E308.
 QString FileNumber(double value);
 
+// Whether the session changed a preference since it was read at start.
+using PreferenceChanged = std::function<bool(const Preference &)>;
+
 // Writes the preferences in table order, in place: floats as FileNumber, colours as decimal
-// integers, integers as Trunc. Keys named in `keep` are left as the file has them.
-void WriteSettings(IniDocument &ini, const TSettings &settings, const QSet<QString> &keep = {});
+// integers, integers as Trunc. Keys named in `keep` are left as the file has them. With
+// `changed` (a save at close into the file as read again just before), a key the file holds
+// with a value is rewritten only when `changed` says so; a missing or empty one is written.
+void WriteSettings(IniDocument &ini, const TSettings &settings, const QSet<QString> &keep = {},
+                   const PreferenceChanged &changed = {});
 
 // "<directory>/mossgrove.ini"
 QString SettingsPath(const QString &directory);

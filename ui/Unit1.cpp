@@ -249,7 +249,8 @@ void TForm1::FormCreate() {
     }
     // 7: the numeric fields, then the colours, then the whole numbers, each kind in the
     // settings table's order; a field's handler runs as it gets its value.
-    OnPages([this, s = ReadSettings(ini)] {
+    m_settingsAtStart = ReadSettings(ini);
+    OnPages([this, s = m_settingsAtStart] {
         for (PreferenceKind kind :
              {PreferenceKind::Float, PreferenceKind::Colour, PreferenceKind::Integer}) {
             for (const Preference &p : Preferences) {
@@ -317,8 +318,8 @@ void TForm1::FormClose() {
                                       QStringLiteral("the settings were not read at start-up, "
                                                      "so the file is left as it is")));
     }
-    // Read fresh so lines another program or the user added meanwhile are kept; a file that
-    // is there but cannot be read is not overwritten.
+    // Read fresh so that what another instance or the user wrote meanwhile is kept; a file
+    // that is there but cannot be read is not overwritten.
     IniDocument ini = IniDocument::loadForUpdate(path);
 
     // Every field that reads is saved; one that does not keeps its stored value, so one bad
@@ -349,7 +350,25 @@ void TForm1::FormClose() {
             notSaved << QStringLiteral("%1 (%2)").arg(control.caption, failure.message());
         }
     }
-    WriteSettings(ini, s, keep);
+    // Changed: what the user would see differs, each float at its field's decimals. A value
+    // the session left alone is not written, so it cannot undo another instance's save.
+    const auto changed = [this, &s](const Preference &p) {
+        switch (p.kind) {
+        case PreferenceKind::Float: {
+            const int decimals = preferenceControl(p).field->Decimals();
+            const auto shown = [decimals](double value) {
+                return FormatFixed(value, decimals, QStringLiteral("."));
+            };
+            return shown(s.*p.as<double>()) != shown(m_settingsAtStart.*p.as<double>());
+        }
+        case PreferenceKind::Colour:
+            return s.*p.as<std::uint32_t>() != m_settingsAtStart.*p.as<std::uint32_t>();
+        case PreferenceKind::Integer:
+            return s.*p.as<std::int32_t>() != m_settingsAtStart.*p.as<std::int32_t>();
+        }
+        return true;
+    };
+    WriteSettings(ini, s, keep, changed);
     ini.save(path);
     if (!notSaved.isEmpty())
         throw Failure(QStringLiteral("Not saved, the settings file keeps the value it had: ") +

@@ -8,6 +8,7 @@
 #include "core/chemistry.h"
 #include "core/nutrient.h"
 #include "data/locations.h"
+#include "data/settings.h"
 
 #include <QColor>
 #include <QString>
@@ -31,7 +32,6 @@ class TLinkLabel;
 class TRaisedLabel;
 class DebugLog;
 struct DoseInput;
-struct Preference;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -212,6 +212,8 @@ private:
     bool m_traceFailed = false;
     // True once the preferences have been read from the settings file into their fields.
     bool m_settingsRead = false;
+    // The preferences as read at start; a save at close rewrites only those changed since.
+    TSettings m_settingsAtStart;
     // A start-up step on the pages BuildPages makes: run now when they are built, else kept
     // for BuildPages to run after building them, in the order given.
     void OnPages(std::function<void()> step);

@@ -39,6 +39,7 @@ private slots:
     void fileNumbers();
     void regionalFormatsRoundTrip_data();
     void regionalFormatsRoundTrip();
+    void onlyChangedKeysRewritten();
     void eachPreferenceOnItsOwn_data();
     void eachPreferenceOnItsOwn();
     void unknownEntriesKeptByteForByte();
@@ -302,6 +303,48 @@ void TestSettings::regionalFormatsRoundTrip() {
     QCOMPARE(ini.value("co2", "phstep"), QString("0.2"));
     QCOMPARE(ini.value("co2", "co2min"), QString("1000.5"));
     QVERIFY(ReadSettings(IniDocument::fromBytes(bytes)) == s);
+}
+
+// At close the session's preferences go into the file as it is then: a key the file lacks or
+// holds empty is written, one it holds is rewritten only when the session changed it.
+void TestSettings::onlyChangedKeysRewritten() {
+    const IniDocument now = IniDocument::fromBytes("; by hand\n"
+                                                   "[co2]\n"
+                                                   "phstart=7.25\n"
+                                                   "phend=\n"
+                                                   "phstep=0.25\n"
+                                                   "co2max=abc\n"
+                                                   "colorgood=0x00FF00\n"
+                                                   "[nutrient]\n"
+                                                   "defgal=20\n");
+    TSettings session;
+    session.phstart = 6.5;
+    session.phstep = 0.3;
+    session.co2max = 25;
+    session.colorgood = 255;
+    session.defgal = 30;
+    const QSet<QString> changedKeys{"phstart", "defgal"};
+    IniDocument ini = now;
+    WriteSettings(ini, session, {},
+                  [&](const Preference &p) { return changedKeys.contains(QLatin1String(p.key)); });
+    QCOMPARE(ini.toBytes(), QByteArray("; by hand\n"
+                                       "[co2]\n"
+                                       "phstart=6.5\n"
+                                       "phend=8\n"
+                                       "phstep=0.25\n"
+                                       "co2max=abc\n"
+                                       "colorgood=0x00FF00\n"
+                                       "Khstart=0.5\n"
+                                       "Khend=14\n"
+                                       "Khstep=0.5\n"
+                                       "co2min=10\n"
+                                       "colorlow=16744448\n"
+                                       "colorhigh=255\n"
+                                       "degassedco2=1.5\n"
+                                       "[nutrient]\n"
+                                       "defgal=30\n"
+                                       "solution=500\n"
+                                       "deflit=189\n"));
 }
 
 // A file holding one preference changes that preference's member and no other, and writes it

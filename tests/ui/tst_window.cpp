@@ -100,6 +100,12 @@ private slots:
     void otherPagesBuiltWhenNeeded();
     void programFolderBelowAFile();
     void unreadableSettingsFileIsNotSavedOver();
+    void twoWindows_data();
+    void twoWindows();
+    void handEditDuringSession();
+    void untouchedSessionKeepsTheFile();
+    void regionalFormats_data();
+    void regionalFormats();
     void unreadableFieldsAtClose_data();
     void unreadableFieldsAtClose();
     void valueBeyondDoubleRefusedOnLeave();
@@ -138,6 +144,7 @@ void WindowTest::init() {
 
 void WindowTest::cleanup() {
     tearDownWindowFixture();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void WindowTest::typeOver(TNumEdit *edit, const QString &keys) {
@@ -457,6 +464,158 @@ void WindowTest::unreadableSettingsFileIsNotSavedOver() {
     QCOMPARE(m_failures.size(), 1);
     QVERIFY2(m_failures[0].startsWith("Unable to write to " + path), qPrintable(m_failures[0]));
     QVERIFY(QFileInfo(settingsPath()).isDir());
+}
+
+// Two windows on one settings file, as two instances of the program: each close writes only
+// what its own session changed, so neither undoes the other, whichever closes first; a key both
+// changed keeps the value of the one that closed last.
+void WindowTest::twoWindows_data() {
+    QTest::addColumn<QString>("firstField"); // typed into in the window started first
+    QTest::addColumn<QString>("firstText");
+    QTest::addColumn<QString>("secondField"); // empty: the second window is left untouched
+    QTest::addColumn<QString>("secondText");
+    QTest::addColumn<bool>("firstClosesFirst");
+    QTest::addColumn<QStringList>("saved");
+    QTest::newRow("one changes, then the untouched one closes")
+        << "edtPhStart"
+        << "7" << QString() << QString() << true << QStringList{"phstart=7", "phstep=0.3"};
+    QTest::newRow("the untouched one closes first")
+        << "edtPhStart"
+        << "7" << QString() << QString() << false << QStringList{"phstart=7", "phstep=0.3"};
+    QTest::newRow("each changes its own key")
+        << "edtPhStart"
+        << "7"
+        << "edtDefGal"
+        << "30" << true << QStringList{"phstart=7", "defgal=30", "solution=250"};
+    QTest::newRow("each changes its own key, the other order")
+        << "edtPhStart"
+        << "7"
+        << "edtDefGal"
+        << "30" << false << QStringList{"phstart=7", "defgal=30", "solution=250"};
+    QTest::newRow("both change pH Start: the last to close wins")
+        << "edtPhStart"
+        << "7"
+        << "edtPhStart"
+        << "5.5" << true << QStringList{"phstart=5.5"};
+    QTest::newRow("both change pH Start, the other order")
+        << "edtPhStart"
+        << "7"
+        << "edtPhStart"
+        << "5.5" << false << QStringList{"phstart=7"};
+}
+
+void WindowTest::twoWindows() {
+    QFETCH(QString, firstField);
+    QFETCH(QString, firstText);
+    QFETCH(QString, secondField);
+    QFETCH(QString, secondText);
+    QFETCH(bool, firstClosesFirst);
+    QFETCH(QStringList, saved);
+    writeSettings(UserSettings);
+    auto first = std::make_unique<TForm1>(m_dir->path());
+    auto second = std::make_unique<TForm1>(m_dir->path());
+    const auto typeIn = [this](TForm1 *form, const QString &field, const QString &text) {
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTabBar *tabs = form->OvcNotebook1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(PreferencesPage).center());
+        if (!field.isEmpty())
+            typeOver(form->findChild<TNumEdit *>(field), text);
+    };
+    typeIn(first.get(), firstField, firstText);
+    typeIn(second.get(), secondField, secondText);
+    if (firstClosesFirst)
+        std::swap(first, second);
+    QVERIFY(second->close());
+    QVERIFY(first->close());
+
+    QCOMPARE(m_failures, QStringList());
+    const QStringList lines = ReadLines(settingsPath());
+    for (const QString &line :
+         saved + QStringList{"; my tank", "mine=keep", "n2=K,K2SO4,10-30 ppm,44.9,5.5,120"})
+        QVERIFY2(lines.contains(line), qPrintable(line + " in " + lines.join('|')));
+    QCOMPARE(lines.filter(QRegularExpression("^phstart=")).size(), 1);
+}
+
+// The user edits the file by hand while the window is open: the close keeps the edit of every
+// key the session left alone, and every line the program does not own.
+void WindowTest::handEditDuringSession() {
+    startWindow(UserSettings);
+    clickTab(PreferencesPage);
+    typeOver(m_form->edtCO2Max, QStringLiteral("30"));
+    QByteArray edited = UserSettings;
+    edited.replace("phstart=6.5", "phstart=6.8");
+    edited.replace("; my tank", "; my tank, planted in May");
+    edited += "n3=Mg,MgSO4,5-10 ppm,9.9,4.6,710\r\n";
+    writeSettings(edited);
+    QVERIFY(m_form->close());
+
+    QCOMPARE(m_failures, QStringList());
+    const QStringList lines = ReadLines(settingsPath());
+    for (const char *line : {"co2max=30", "phstart=6.8", "; my tank, planted in May", "phstep=0.3",
+                             "n3=Mg,MgSO4,5-10 ppm,9.9,4.6,710"})
+        QVERIFY2(lines.contains(QString::fromLatin1(line)), line);
+}
+
+// A session that changes nothing leaves a file holding every key byte for byte: values finer
+// than their field, a float at its largest and one the locale cannot read are not written back.
+void WindowTest::untouchedSessionKeepsTheFile() {
+    const QByteArray file = "[co2]\r\n"
+                            "phstart=6.55\r\n"
+                            "phend=8\r\n"
+                            "phstep=0.25\r\n"
+                            "Khstart=0.5\r\n"
+                            "Khend=1.7976931348623157E308\r\n"
+                            "Khstep=0.5\r\n"
+                            "co2min=12,5\r\n"
+                            "co2max=25\r\n"
+                            "colorlow=0xFF8000\r\n"
+                            "colorgood=32768\r\n"
+                            "colorhigh=255\r\n"
+                            "degassedco2=1.5\r\n"
+                            "[nutrient]\r\n"
+                            "solution=500\r\n"
+                            "defgal=50\r\n"
+                            "deflit=189\r\n";
+    startWindow(file);
+    clickTab(PreferencesPage);
+    QCOMPARE(m_form->edtPhStep->text(), QStringLiteral("0.3"));
+    QCOMPARE(m_form->edtCO2Min->text(), QStringLiteral("10.0"));
+    QVERIFY(m_form->close());
+    QCOMPARE(m_failures, QStringList());
+    QFile saved(settingsPath());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), file);
+}
+
+// The file holds '.' whatever the regional format: a value typed with the locale's mark is saved
+// with '.', and a file read in another format shows the same values.
+void WindowTest::regionalFormats_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("C") << "C"
+                       << ".";
+    QTest::newRow("German") << "de_DE"
+                            << ",";
+}
+
+void WindowTest::regionalFormats() {
+    QFETCH(QString, locale);
+    QFETCH(QString, mark);
+    QLocale::setDefault(QLocale(locale));
+    writeSettings("[co2]\r\nphstart=6.5\r\nphend=1.000\r\n");
+    startWindow();
+    clickTab(PreferencesPage);
+    QCOMPARE(m_form->edtPhStart->text(), "6" + mark + "5");
+    QCOMPARE(m_form->edtPhEnd->text(), "1" + mark + "0");
+    typeOver(m_form->edtPhStep, "0" + mark + "4");
+    QVERIFY(m_form->close());
+
+    QCOMPARE(m_failures, QStringList());
+    const QStringList lines = ReadLines(settingsPath());
+    for (const char *line : {"phstart=6.5", "phend=1.000", "phstep=0.4", "co2max=25"})
+        QVERIFY2(lines.contains(QString::fromLatin1(line)), qPrintable(lines.join('|')));
 }
 
 // One field that does not read at close costs only that field: every other change is saved,
