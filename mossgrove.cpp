@@ -1,12 +1,16 @@
 // The program entry: application object, title, main window, event loop.
 
 #include "ui/Platform.h"
+#include "ui/SessionEnd.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char *argv[]) {
+    // SIGTERM, SIGHUP, SIGINT and the desktop's logout save the settings as a close does. First
+    // of all, so that no write meets a closed standard error or a file-size limit with a signal.
+    SessionEnd sessionEnd;
     QApplication app(argc, argv);
     // The title message boxes carry. Set as the application name rather than the display name,
     // which the platform would append to the window caption.
@@ -18,6 +22,7 @@ int main(int argc, char *argv[]) {
 
     TForm1 form;
     Form1 = &form;
+    sessionEnd.watch(&form);
     form.show();
     const int result = app.exec();
     Form1 = nullptr;

@@ -64,8 +64,8 @@ std::optional<QColor> RunColorDialog(QWidget *parent, const QColor &initial) {
 
 } // namespace
 
-void SetFailureReporter(FailureReporter r) {
-    reporter() = std::move(r);
+FailureReporter SetFailureReporter(FailureReporter r) {
+    return std::exchange(reporter(), std::move(r));
 }
 
 void ReportFailure(const QString &message) {

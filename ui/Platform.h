@@ -20,8 +20,9 @@ namespace Platform {
 
 // Shows a failure: modal error box, caption the application title, OK button.
 using FailureReporter = std::function<void(const QString &message)>;
-void SetFailureReporter(FailureReporter reporter); // empty restores the message box
-void ReportFailure(const QString &message);        // the message as shown (period rule applied)
+// Empty restores the message box; returns the reporter it replaces.
+FailureReporter SetFailureReporter(FailureReporter reporter);
+void ReportFailure(const QString &message); // the message as shown (period rule applied)
 
 using Beeper = std::function<void()>;
 void SetBeeper(Beeper beeper); // empty restores QApplication::beep

@@ -1,0 +1,41 @@
+#pragma once
+
+// The ends of a session that are not a close of the window: SIGTERM, SIGHUP and SIGINT (a
+// terminal closed, kill, the system going down) and the desktop's request to save at logout.
+// Each saves the settings as a close does, but with no dialog, as no one may be there to answer
+// it: a failure goes to standard error. The signals that would end the program in the middle of
+// a write are ignored: SIGXFSZ (a file-size limit; the write then fails with its error, which
+// is reported) and SIGPIPE (a standard error nobody reads).
+
+#include <QMetaObject>
+#include <QPointer>
+
+class QSocketNotifier;
+class TForm1;
+
+class SessionEnd {
+public:
+    // Made first, before the application object, which may already write warnings to standard
+    // error, and before the window, whose first copy of the settings file then meets a file-size
+    // limit with an error. A signal that comes before watch() is served once the event loop
+    // runs. One at a time.
+    SessionEnd();
+    // The signals get their default actions back.
+    ~SessionEnd();
+    SessionEnd(const SessionEnd &) = delete;
+    SessionEnd &operator=(const SessionEnd &) = delete;
+
+    // The window whose settings are saved; needs the application object.
+    void watch(TForm1 *form);
+    // Saves as a close does; a failure is written to standard error. A signal runs this and
+    // then ends the program; the desktop's commit-data request runs only this.
+    void save();
+
+private:
+    void signalled();
+
+    TForm1 *m_form = nullptr;
+    QPointer<QSocketNotifier> m_notifier; // owned by the window
+    QMetaObject::Connection m_commitData;
+    bool m_ending = false;
+};
