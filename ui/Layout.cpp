@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -77,6 +78,9 @@ public:
             break;
         case Kind::ColourButton:
             control = colourButton(row, parent);
+            break;
+        case Kind::Button:
+            control = button(row, parent);
             break;
         }
         if (row.description)
@@ -290,6 +294,14 @@ private:
         QObject::connect(button, &QPushButton::clicked, &m_form, guarded(row));
         button->setColor(static_cast<quint32>(row.design));
         return button;
+    }
+
+    QPushButton *button(const Row &row, QWidget *parent) const {
+        auto *button = kept(row, placed(row, named(row, new QPushButton(caption(row), parent))));
+        if (row.description)
+            button->setToolTip(QString::fromUtf8(row.description));
+        QObject::connect(button, &QPushButton::clicked, &m_form, guarded(row));
+        return spoken(row, button);
     }
 
     TForm1 &m_form;

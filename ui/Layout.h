@@ -19,6 +19,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 class TColorButton;
@@ -43,13 +44,15 @@ enum class Kind {
     Radio,        // a radio button, checked when its design value is not 0; its handler runs
                   // when it becomes checked
     ColourButton, // a button painted in its colour; the design value is 0x00BBGGRR
+    Button,       // a push button; its handler runs when it is clicked. The description is
+                  // also its tooltip
 };
 
 // The window's member that keeps a control, where it keeps one.
 template <class Control> using Slot = Control *TForm1::*;
-using Member =
-    std::variant<std::monostate, Slot<QLabel>, Slot<TRaisedLabel>, Slot<TLinkLabel>, Slot<TNumEdit>,
-                 Slot<TResultEdit>, Slot<QComboBox>, Slot<QRadioButton>, Slot<TColorButton>>;
+using Member = std::variant<std::monostate, Slot<QLabel>, Slot<TRaisedLabel>, Slot<TLinkLabel>,
+                            Slot<TNumEdit>, Slot<TResultEdit>, Slot<QComboBox>, Slot<QRadioButton>,
+                            Slot<TColorButton>, Slot<QPushButton>>;
 
 // A font by family and pixel size; no family: the page's font.
 struct Font {

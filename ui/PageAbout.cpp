@@ -1,4 +1,5 @@
-// Page 4, "About": title, photograph, the guide link and the distribution notice.
+// Page 4, "About": title, photograph, the guide link, the guide button and the distribution
+// notice.
 
 #include "ui/Unit1.h"
 
@@ -23,13 +24,17 @@ constexpr const char *InvitationText =
 
 constexpr const char *AuthorText = "Written for planted-tank keepers by the Verdantide developers";
 
+constexpr const char *GuideText =
+    "Opens the guide to the results in a window of Verdantide's own; F1 opens it from any page.";
+
 constexpr const char *PhotoText =
     "A planted aquarium under rays of light: stem plants with red tips, rosette plants, driftwood "
     "and stones on gravel, a carpet plant in front, a small shoal of tetras and a column of CO2 "
     "bubbles rising through the water.";
 
 // The link to the guide page is read with the invitation above it. Its address and colour are
-// known only once the window is built (BuildAboutPage).
+// known only once the window is built (BuildAboutPage). The guide button stands in the free
+// space right of the link, last in the Tab order.
 // clang-format off
 const Layout::Row Rows[] = {
     {.name = "EsLabel1",    .kind = Title,   .place = {0, 1, 569, 35},     .caption = "Verdantide",   .field = &TForm1::EsLabel1,                                                                                 .font = {"Times New Roman", 32}},
@@ -38,6 +43,7 @@ const Layout::Row Rows[] = {
     {.name = "RzURLLabel1", .kind = Link,    .place = {168, 233, 236, 20}, .caption = "Fernlight",    .field = &TForm1::RzURLLabel1,                                               .description = InvitationText, .font = {"MS Sans Serif", 16},                   .align = Qt::AlignCenter},
     {.name = "Label33",     .kind = Label,   .place = {24, 254, 529, 19},  .caption = AuthorText,                                                                                                                 .font = {"Arial", 16},           .colour = Navy, .align = Qt::AlignCenter,                 .oneLine = true},
     {.name = "lblCredits",  .kind = Label,   .place = {0, 281, 569, 96},                              .field = &TForm1::lblCredits,                                                                               .font = {"Arial", 12},           .colour = Navy, .align = Qt::AlignHCenter | Qt::AlignTop},
+    {.name = "btnGuide",    .kind = Button,  .place = {497, 233, 56, 20},  .caption = "Guide",        .field = &TForm1::btnGuide,    .handler = &TForm1::btnGuideClick,            .description = GuideText},
 };
 // clang-format on
 
@@ -49,6 +55,10 @@ QString TForm1::CreditsText() {
         "passed on whole, unchanged and free of charge. It comes with no warranty of any kind: "
         "the figures are estimates, so check them against your own water tests and watch your "
         "fish and plants before and after every change you make to the tank.");
+}
+
+void TForm1::btnGuideClick() {
+    ShowGuide();
 }
 
 void TForm1::BuildAboutPage() {

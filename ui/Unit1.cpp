@@ -13,6 +13,7 @@
 #include "data/settings.h"
 #include "ui/Accessibility.h"
 #include "ui/ColorButton.h"
+#include "ui/GuideWindow.h"
 #include "ui/Notebook.h"
 #include "ui/NumEdit.h"
 #include "ui/Platform.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSet>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -125,6 +127,10 @@ TForm1::TForm1(const QString &appDir, QWidget *parent) : QWidget(parent), AppPat
         if (index == Style::ChartPageIndex && !notebook->changingByClick())
             Platform::Guarded([this] { BuildChart(); });
     });
+
+    // F1 anywhere in the window, whichever control has the focus.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { Platform::Guarded([this] { ShowGuide(); }); });
 
     // The About page, which the window opens on, is built now; the others once the window is
     // on the screen (BuildPages), with what the start-up sequence puts into their fields.
@@ -403,6 +409,10 @@ void TForm1::showEvent(QShowEvent *event) {
         frame += QSize(2 * border, title + 2 * border);
     }
     move(Platform::FirstPlacement(frame, where->availableGeometry(), FirstPosition));
+}
+
+void TForm1::ShowGuide() {
+    TGuideWindow::Open(this, Where.guideFile);
 }
 
 void TForm1::OvcNotebook1TabClick(int index) {

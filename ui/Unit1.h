@@ -18,6 +18,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QCloseEvent;
@@ -122,6 +123,7 @@ public:
     QLabel *Image1 = nullptr;             // the aquarium photograph
     TLinkLabel *RzURLLabel1 = nullptr;    // link to the guide page beside the program
     QLabel *lblCredits = nullptr;         // the distribution notice
+    QPushButton *btnGuide = nullptr;      // opens the guide in the guide window
     TRaisedLabel *EsLabel2 = nullptr;     // Links title, raised
     std::vector<TLinkLabel *> linkLabels; // RzURLLabel2 .. RzURLLabel9, the favourite links
 
@@ -140,6 +142,9 @@ public:
     void CalcDoseForWanted();
     void BuildChart();
     void OvcNotebook1TabClick(int index);
+    // Opens the guide page (Where.guideFile) in the program's own guide window; F1 and the
+    // About page's guide button.
+    void ShowGuide();
     // The distribution notice shown on the About page (start-up step 3 puts it in lblCredits).
     static QString CreditsText();
 
@@ -166,6 +171,9 @@ public:
 
     // Page 2: paints one cell of the chart.
     void StringGrid1DrawCell(QPainter &painter, int column, int row, const QRect &rect);
+
+    // Page 4 handlers
+    void btnGuideClick();
 
     // Page 3 handlers
     void btnColorLowClick();

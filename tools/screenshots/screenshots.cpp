@@ -1,8 +1,10 @@
 // Takes the README's screenshots of the six pages from the real window, started on the shipped
-// settings file in a temporary folder, each page in a state that shows what it does.
+// settings file in a temporary folder, each page in a state that shows what it does, and of the
+// guide window F1 opens on the shipped guide.
 //   QT_QPA_PLATFORM=offscreen screenshots <assets folder> <output folder>
 
 #include "ui/ChartView.h"
+#include "ui/GuideWindow.h"
 #include "ui/NumEdit.h"
 #include "ui/Platform.h"
 #include "ui/Unit1.h"
@@ -31,10 +33,10 @@ void typeInto(TNumEdit *edit, const QString &text) {
     QTest::keyClicks(edit, text);
 }
 
-bool save(TForm1 &form, const QDir &out, const char *name) {
+bool save(QWidget &window, const QDir &out, const char *name) {
     QApplication::processEvents();
     const QString path = out.filePath(QStringLiteral("screenshot-%1.png").arg(QLatin1String(name)));
-    if (form.grab().save(path))
+    if (window.grab().save(path))
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
@@ -54,9 +56,10 @@ int main(int argc, char **argv) {
     const QDir assets(QString::fromLocal8Bit(argv[1]));
     const QDir out(QString::fromLocal8Bit(argv[2]));
     QTemporaryDir dir;
-    if (!QFile::copy(assets.filePath(QStringLiteral("mossgrove.ini")),
-                     QDir(dir.path()).filePath(QStringLiteral("mossgrove.ini"))))
-        return 1;
+    for (const char *name : {"mossgrove.ini", "guide.html"})
+        if (!QFile::copy(assets.filePath(QLatin1String(name)),
+                         QDir(dir.path()).filePath(QLatin1String(name))))
+            return 1;
 
     TForm1 form(dir.path());
     form.show();
@@ -92,5 +95,9 @@ int main(int argc, char **argv) {
     ok = save(form, out, "preferences") && ok;
     clickTab(form, 5);
     ok = save(form, out, "links") && ok;
+
+    QTest::keyClick(form.OvcNotebook1->tabBar(), Qt::Key_F1);
+    auto *guide = form.findChild<TGuideWindow *>();
+    ok = guide && QTest::qWaitForWindowExposed(guide) && save(*guide, out, "guide") && ok;
     return ok ? 0 : 1;
 }
