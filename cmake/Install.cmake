@@ -2,14 +2,32 @@
 # (`cpack -G DEB` in the build directory).
 
 set(assets ${PROJECT_SOURCE_DIR}/assets)
+set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+
+# The files dated by the release's last commit, made again at every build (the date can change
+# without anything else changing): the AppStream metadata, the changelog and the manual page.
+find_package(Git QUIET)
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(release_dir ${CMAKE_BINARY_DIR}/release)
+add_custom_target(release_files ALL
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUT_DIR=${release_dir}
+          -DVERSION=${PROJECT_VERSION} -DAPP_ID=${VERDANTIDE_APP_ID} -DGIT=${GIT_EXECUTABLE}
+          -DGZIP=${GZIP_PROGRAM} -P ${PROJECT_SOURCE_DIR}/cmake/ReleaseFiles.cmake
+  BYPRODUCTS ${release_dir}/${VERDANTIDE_APP_ID}.metainfo.xml ${release_dir}/changelog.gz
+             ${release_dir}/mossgrove.1.gz
+  VERBATIM)
 
 install(TARGETS mossgrove RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The template every user's settings file is first copied from, and the page the About page opens.
 install(FILES ${assets}/mossgrove.ini ${assets}/guide.html DESTINATION ${VERDANTIDE_SHARE_DIR})
 install(FILES ${assets}/${VERDANTIDE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${assets}/${VERDANTIDE_APP_ID}.metainfo.xml
+install(FILES ${release_dir}/${VERDANTIDE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${release_dir}/mossgrove.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The package's name, not the project's, as Debian lays out its documentation.
+install(FILES ${packaging}/copyright ${release_dir}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/verdantide)
 install(FILES ${assets}/icons/${VERDANTIDE_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 48 128 256)
@@ -38,4 +56,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # whose metrics the layout was made for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+# The package alone carries lintian's overrides: put into the staged tree before it is packed.
+set(CPACK_VERDANTIDE_LINTIAN_OVERRIDES ${packaging}/lintian-overrides)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageOnlyFiles.cmake)
 include(CPack)

@@ -15,7 +15,7 @@ test_packages=(
   libbenchmark-dev
   xvfb xauth
   desktop-file-utils appstream
-  dpkg-dev file
+  dpkg-dev file lintian
 )
 
 case "${1:-}" in

@@ -1,5 +1,7 @@
 # Makes the Debian package with CPack and checks it: the installed tree under /usr with the
-# same modes, owned by root, and the control fields, the library dependencies among them.
+# same modes, owned by root, the control fields, the library dependencies among them, and
+# Debian's lintian, whose errors and warnings fail the check (packaging/lintian-overrides holds
+# the tags that do not apply, each with its reason).
 #   cmake -DBUILD_DIR=<build> -DOUT_DIR=<scratch> -DCPACK=<cpack> -DAPP_ID=<id> -P this
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
@@ -32,7 +34,7 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 set(expected_files "")
-foreach(entry IN LISTS installed_tree)
+foreach(entry IN LISTS installed_tree package_only_tree)
   separate_arguments(entry)
   list(GET entry 0 file)
   list(GET entry 1 mode)
@@ -73,6 +75,20 @@ while(fields)
     problem("control field ${field} is \"${value}\", expected to match ${pattern}")
   endif()
 endwhile()
+
+find_program(LINTIAN lintian)
+if(NOT LINTIAN)
+  message(FATAL_ERROR "lintian is needed: scripts/setup.sh --test")
+endif()
+# Informational tags are shown but pass. The overrides it used are listed too, so a run shows
+# what was set aside.
+execute_process(COMMAND ${LINTIAN} --fail-on error,warning --display-info --show-overrides
+                        --tag-display-limit 0 ${debs}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message(STATUS "lintian ${debs}:\n${out}")
+if(NOT rc EQUAL 0)
+  problem("lintian --fail-on error,warning (exit ${rc}):\n${out}${err}")
+endif()
 
 report_problems("The package ${debs}")
 message(STATUS "package ${debs} checked")

@@ -64,13 +64,30 @@ endforeach()
 set(desktop ${PREFIX}/share/applications/${APP_ID}.desktop)
 set(metainfo ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml)
 file(READ ${desktop} text)
-foreach(line "Exec=mossgrove" "Icon=${APP_ID}" "Categories=Education;Science;")
+# One main category of the menu, so the launcher is listed once.
+foreach(line "Exec=mossgrove" "Icon=${APP_ID}" "Categories=Science;Biology;")
   string(FIND "${text}" "\n${line}\n" at)
   if(at EQUAL -1)
     problem("${APP_ID}.desktop lacks the line ${line}")
   endif()
 endforeach()
+# The release is dated by the last commit of a git checkout, as the changelog and the manual page
+# are; sources without git are dated otherwise (cmake/ReleaseFiles.cmake), so only the form is
+# checked there.
+set(release_date "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]")
+find_package(Git QUIET)
+if(GIT_EXECUTABLE)
+  execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE_DIR} log -1 --format=%cs
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE last OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_QUIET)
+  if(rc EQUAL 0 AND last MATCHES "^${release_date}$")
+    set(release_date ${last})
+  endif()
+endif()
 file(READ ${metainfo} text)
+if(NOT text MATCHES "<release version=\"${VERSION}\" date=\"${release_date}\"/>")
+  problem("${APP_ID}.metainfo.xml: the release ${VERSION} is not dated ${release_date}")
+endif()
 foreach(element "<id>${APP_ID}</id>"
                 "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
                 "<content_rating type=\"oars-1.1\"")
@@ -79,6 +96,23 @@ foreach(element "<id>${APP_ID}</id>"
     problem("${APP_ID}.metainfo.xml lacks ${element}")
   endif()
 endforeach()
+
+# Compressed as Debian wants (gzip -9n): no file name or time in the header, the best
+# compression. Header: 1f 8b, method 08, flags, 4 bytes of time, extra flags (02: best), system.
+foreach(file share/man/man1/mossgrove.1.gz share/doc/verdantide/changelog.gz)
+  if(EXISTS ${PREFIX}/${file})
+    file(READ ${PREFIX}/${file} header LIMIT 9 HEX)
+    if(NOT header STREQUAL "1f8b08000000000002")
+      problem("${file}: not compressed by gzip -9n (header ${header})")
+    endif()
+  endif()
+endforeach()
+# The changelog's latest entry is this version's, dated as the metadata's release.
+execute_process(COMMAND gzip -dc ${PREFIX}/share/doc/verdantide/changelog.gz
+                OUTPUT_VARIABLE changelog RESULT_VARIABLE rc ERROR_QUIET)
+if(NOT rc EQUAL 0 OR NOT changelog MATCHES "^verdantide \\(${VERSION}\\) ")
+  problem("share/doc/verdantide/changelog.gz does not start with the entry of ${VERSION}")
+endif()
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(APPSTREAMCLI appstreamcli)

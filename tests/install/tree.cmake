@@ -9,4 +9,10 @@ set(installed_tree
   "share/icons/hicolor/scalable/apps/${APP_ID}.svg 644"
   "share/icons/hicolor/48x48/apps/${APP_ID}.png 644"
   "share/icons/hicolor/128x128/apps/${APP_ID}.png 644"
-  "share/icons/hicolor/256x256/apps/${APP_ID}.png 644")
+  "share/icons/hicolor/256x256/apps/${APP_ID}.png 644"
+  "share/man/man1/mossgrove.1.gz 644"
+  "share/doc/verdantide/copyright 644"
+  "share/doc/verdantide/changelog.gz 644")
+# What only the Debian package adds to the tree.
+set(package_only_tree
+  "share/lintian/overrides/verdantide 644")

@@ -6,6 +6,7 @@
 #include "data/ini.h"
 #include "tests/ui/urlcatcher.h"
 #include "tests/ui/windowfixture.h"
+#include "ui/GuideWindow.h"
 #include "ui/LinkLabel.h"
 
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QImage>
+#include <QTextBrowser>
 #include <QUrl>
 
 namespace {
@@ -110,10 +112,18 @@ void InstalledTest::firstStartCopiesTheTemplate() {
     QVERIFY2(log.size() >= 8, readAll(m_log).constData());
     QVERIFY(log[7].endsWith(":done create\r"));
 
-    // The guide page is the installed one.
+    // The guide page is the installed one, in the browser and in the guide window.
+    const QString guide = m_prefix + QStringLiteral("/share/verdantide/guide.html");
     clickOn(m_form->RzURLLabel1);
-    QCOMPARE(m_links.opened, QList<QUrl>{QUrl::fromLocalFile(
-                                 m_prefix + QStringLiteral("/share/verdantide/guide.html"))});
+    QCOMPARE(m_links.opened, QList<QUrl>{QUrl::fromLocalFile(guide)});
+    QTest::keyClick(m_form->OvcNotebook1->tabBar(), Qt::Key_F1);
+    auto *window = m_form->findChild<TGuideWindow *>();
+    QVERIFY(window);
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(window->path(), guide);
+    QVERIFY(window->browser()->toPlainText().startsWith(QStringLiteral("Verdantide: ")));
+    window->close();
+    QCOMPARE(m_failures, QStringList());
 }
 
 void InstalledTest::changedPreferenceIsSavedInTheUsersFile() {

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
@@ -68,6 +69,7 @@ private slots:
     void linkOpensItsAddressAndTurnsPurple();
     void linksPageFitsAndPointsAtReferences();
     void guideNamesTheWindowsOwnCaptions();
+    void copyrightFileCarriesTheNotice();
 
 private:
     UrlCatcher m_links{{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file")}};
@@ -309,6 +311,64 @@ void AboutLinksTest::guideNamesTheWindowsOwnCaptions() {
             .match(text);
     QVERIFY2(baseline.hasMatch(), "the guide names the default CO2 of degassed water");
     QCOMPARE(baseline.captured(1).toDouble(), double(m_form->edtDegassedCO2->Value()));
+}
+
+// The package's copyright file (Debian's machine-readable format) gives the About page's notice
+// word for word as the licence of the program, and the photograph's own terms.
+void AboutLinksTest::copyrightFileCarriesTheNotice() {
+    QFile file(qEnvironmentVariable("VERDANTIDE_ASSETS") +
+               QStringLiteral("/../packaging/copyright"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    // Paragraphs are separated by blank lines; a field's further lines start with a space, and
+    // " ." stands for an empty line in the text.
+    QList<QMap<QString, QString>> paragraphs;
+    QString field;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty()) {
+            field.clear();
+            continue;
+        }
+        if (field.isEmpty())
+            paragraphs.append(QMap<QString, QString>());
+        if (line.startsWith(QLatin1Char(' '))) {
+            QVERIFY2(!field.isEmpty(), qPrintable(line));
+            paragraphs.last()[field] += QLatin1Char('\n') + line.mid(1);
+        } else {
+            const qsizetype colon = line.indexOf(QLatin1Char(':'));
+            QVERIFY2(colon > 0, qPrintable(line));
+            field = line.left(colon);
+            paragraphs.last()[field] = line.mid(colon + 1).trimmed();
+        }
+    }
+    QVERIFY(paragraphs.size() >= 3);
+    QCOMPARE(paragraphs.first().value(QStringLiteral("Format")),
+             QStringLiteral("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+
+    // Each file's licence, and the text of each licence named.
+    QMap<QString, QString> licenceOf, texts;
+    for (const auto &paragraph : paragraphs) {
+        const QString licence = paragraph.value(QStringLiteral("License"));
+        const QString name = licence.section(QLatin1Char('\n'), 0, 0);
+        const QString text = licence.section(QLatin1Char('\n'), 1);
+        if (paragraph.contains(QStringLiteral("Files"))) {
+            QVERIFY(!paragraph.value(QStringLiteral("Copyright")).isEmpty());
+            for (const QString &files :
+                 paragraph.value(QStringLiteral("Files")).split(QLatin1Char(' ')))
+                licenceOf[files] = name;
+        }
+        if (!text.isEmpty())
+            texts[name] = text;
+    }
+    const QString program = licenceOf.value(QStringLiteral("*"));
+    QVERIFY(!program.isEmpty());
+    QCOMPARE(texts.value(program).simplified(), TForm1::CreditsText());
+    const QString photo = licenceOf.value(QStringLiteral("assets/aquarium.jpg"));
+    QCOMPARE(photo, QStringLiteral("CC0-1.0"));
+    QVERIFY(texts.value(photo).contains(QStringLiteral("public domain")));
+    // The photograph's own notes say the same.
+    QFile notes(qEnvironmentVariable("VERDANTIDE_ASSETS") + QStringLiteral("/aquarium.md"));
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(notes.readAll()).contains(QStringLiteral("CC0 1.0")));
 }
 
 QTEST_MAIN(AboutLinksTest)
