@@ -374,8 +374,11 @@ void TForm1::FormClose() {
         }
         return true;
     };
+    const QByteArray asRead = ini.toBytes();
     WriteSettings(ini, s, keep, changed);
-    ini.save(path);
+    // Nothing to save leaves the file alone: one locked on purpose says nothing at close.
+    if (ini.toBytes() != asRead)
+        ini.save(path);
     if (!notSaved.isEmpty())
         throw Failure(QStringLiteral("Not saved, the settings file keeps the value it had: ") +
                       notSaved.join(QStringLiteral(", ")));

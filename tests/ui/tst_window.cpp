@@ -104,6 +104,8 @@ private slots:
     void twoWindows();
     void handEditDuringSession();
     void untouchedSessionKeepsTheFile();
+    void lockedFile_data();
+    void lockedFile();
     void regionalFormats_data();
     void regionalFormats();
     void unreadableFieldsAtClose_data();
@@ -587,6 +589,44 @@ void WindowTest::untouchedSessionKeepsTheFile() {
     QFile saved(settingsPath());
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), file);
+}
+
+// A settings file without a write bit is locked, also for root: a change is not saved and the
+// user is told why; a session that changed nothing has nothing to save and says nothing.
+void WindowTest::lockedFile_data() {
+    QTest::addColumn<QString>("typed"); // into Good CO2 Max; empty: nothing changed
+    QTest::addColumn<QStringList>("failures");
+    QTest::newRow("changed") << "30" << QStringList{"Unable to write to %1: File access denied."};
+    QTest::newRow("nothing changed") << QString() << QStringList();
+}
+
+void WindowTest::lockedFile() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, failures);
+    QByteArray file = UserSettings;
+    startWindow(file);
+    QVERIFY(m_failures.isEmpty());
+    // Closed once, so that the file holds every preference.
+    QVERIFY(m_form->close());
+    m_form.reset();
+    QFile saved(settingsPath());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    file = saved.readAll();
+    saved.close();
+    QVERIFY(QFile::setPermissions(settingsPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+
+    startWindow();
+    clickTab(PreferencesPage);
+    if (!typed.isEmpty())
+        typeOver(m_form->edtCO2Max, typed);
+    QVERIFY(m_form->close());
+    for (QString &failure : failures)
+        failure = failure.arg(QDir::toNativeSeparators(settingsPath()));
+    QCOMPARE(m_failures, failures);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), file);
+    QCOMPARE(QFileInfo(settingsPath()).permissions() & 0x7077, // not the user's own access
+             QFileDevice::ReadOwner | QFileDevice::ReadGroup);
 }
 
 // The file holds '.' whatever the regional format: a value typed with the locale's mark is saved
