@@ -59,10 +59,6 @@ void ToStandardError(const QString &message) {
 SessionEnd::SessionEnd() {
     for (int signal : IgnoredSignals)
         SetHandler(signal, SIG_IGN);
-    if (::pipe2(SignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return; // the signals keep their default actions
-    for (int signal : EndingSignals)
-        SetHandler(signal, NoteSignal);
 }
 
 SessionEnd::~SessionEnd() {
@@ -81,15 +77,17 @@ SessionEnd::~SessionEnd() {
 
 void SessionEnd::watch(TForm1 *form) {
     m_form = form;
-    if (SignalPipe[0] >= 0) {
-        m_notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, form);
-        QObject::connect(m_notifier, &QSocketNotifier::activated, form, [this] { signalled(); });
-    }
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         // Direct: the session manager waits for the save before it goes on.
         m_commitData = QObject::connect(
             gui, &QGuiApplication::commitDataRequest, form, [this](QSessionManager &) { save(); },
             Qt::DirectConnection);
+    if (::pipe2(SignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return; // the signals keep their default actions
+    m_notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, form);
+    QObject::connect(m_notifier, &QSocketNotifier::activated, form, [this] { signalled(); });
+    for (int signal : EndingSignals)
+        SetHandler(signal, NoteSignal);
 }
 
 void SessionEnd::save() {

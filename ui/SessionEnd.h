@@ -15,17 +15,18 @@ class TForm1;
 
 class SessionEnd {
 public:
-    // Made first, before the application object, which may already write warnings to standard
-    // error, and before the window, whose first copy of the settings file then meets a file-size
-    // limit with an error. A signal that comes before watch() is served once the event loop
-    // runs. One at a time.
+    // Ignores SIGXFSZ and SIGPIPE. Made first, before the application object, which may
+    // already write warnings to standard error, and before the window, whose first copy of the
+    // settings file then meets a file-size limit with an error. One at a time.
     SessionEnd();
     // The signals get their default actions back.
     ~SessionEnd();
     SessionEnd(const SessionEnd &) = delete;
     SessionEnd &operator=(const SessionEnd &) = delete;
 
-    // The window whose settings are saved; needs the application object.
+    // The window whose settings are saved; from now on the three signals save them. Until then
+    // they keep their default actions: the window has nothing of the user's to save before it is
+    // built (a message box during start-up must not hold off a signal).
     void watch(TForm1 *form);
     // Saves as a close does; a failure is written to standard error. A signal runs this and
     // then ends the program; the desktop's commit-data request runs only this.

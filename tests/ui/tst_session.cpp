@@ -39,15 +39,19 @@ void typeCO2Max(TForm1 &form, const QString &text) {
 
 // The child: the window as the program runs it, on the settings in `argv[2]`, with 30 typed into
 // Good CO2 Max; "ready" on standard output once typed. `argv[3]` "close" then closes the window
-// itself. What the user would see in a message box goes to standard output as "box: <text>".
+// itself. What the user would see in a message box goes to standard output as "box: <text>";
+// with "modal" the box also waits, as a modal one does, for an answer that never comes.
 int RunChild(int argc, char *argv[]) {
     SessionEnd sessionEnd;
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Platform::InstallFontSubstitutions();
-    Platform::SetFailureReporter([](const QString &message) {
+    const bool modal = qstrcmp(argv[3], "modal") == 0;
+    Platform::SetFailureReporter([modal](const QString &message) {
         std::printf("box: %s\n", qPrintable(message));
         std::fflush(stdout);
+        if (modal)
+            QEventLoop().exec();
     });
     TForm1 form(QString::fromLocal8Bit(argv[2]));
     sessionEnd.watch(&form);
@@ -76,6 +80,7 @@ private slots:
     void endingSignals_data();
     void endingSignals();
     void fileSizeLimitAtClose();
+    void signalDuringStartUpBox();
     void commitDataRequest_data();
     void commitDataRequest();
 
@@ -198,6 +203,25 @@ void SessionTest::fileSizeLimitAtClose() {
     QCOMPARE(readAll(settingsPath()), user);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"DEBUG.LOG", "mossgrove.ini"}));
+}
+
+// A message box during start-up does not hold off a signal: the window has nothing of the
+// user's to save yet, so the signal ends the program as it would any other.
+void SessionTest::signalDuringStartUpBox() {
+    writeSettings(UserSettings);
+    // The start-up trace cannot be written: reported in a box as the window is made.
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("DEBUG.LOG")));
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), m_dir->path(), QStringLiteral("modal")});
+    QVERIFY(child.waitForStarted());
+    while (!child.canReadLine())
+        QVERIFY(child.waitForReadyRead(30000));
+    QVERIFY(child.readLine().startsWith("box: Unable to write to "));
+    QCOMPARE(::kill(pid_t(child.processId()), SIGTERM), 0);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(readAll(settingsPath()), UserSettings);
 }
 
 void SessionTest::commitDataRequest_data() {
