@@ -242,7 +242,7 @@ void TestSafeSave::keepsItsProperties_data() {
     QTest::addColumn<bool>("secondName");
     QTest::newRow("private to its owner") << 0600 << false << false;
     QTest::newRow("group may read") << 0640 << false << false;
-    QTest::newRow("only others may write") << 0442 << false << false;
+    QTest::newRow("group may write") << 0660 << false << false;
     QTest::newRow("another user's") << 0644 << true << false;
     QTest::newRow("a second name") << 0640 << false << true;
 }
