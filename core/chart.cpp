@@ -15,12 +15,24 @@ namespace {
 // value never reaches the end.
 constexpr long double MinChartStep = 0.05L;
 
+struct AxisFields {
+    const char *start;
+    const char *end;
+    const char *step;
+};
+const AxisFields PHFields{"pH Start", "pH End", "pH Step"};
+const AxisFields KHFields{"KH Start", "KH End", "KH Step"};
+
 // Columns (or rows) for one range: Ceil(quotient) + 2, at least 1. Returned as long double so
-// absurd ranges can be refused before anything is converted or allocated.
-long double AxisCount(const ChartRange &range, const char *stepField) {
+// absurd ranges can be refused before anything is converted or allocated. A start above its end
+// is refused too: it would give a chart without a single value and no word why.
+long double AxisCount(const ChartRange &range, const AxisFields &fields) {
     const long double quotient = CheckedDivide(range.end - range.start, range.step);
     if (!(range.step >= MinChartStep))
-        throw Failure(QStringLiteral("%1 must be at least 0.05").arg(QLatin1String(stepField)));
+        throw Failure(QStringLiteral("%1 must be at least 0.05").arg(QLatin1String(fields.step)));
+    if (range.start > range.end)
+        throw Failure(QStringLiteral("%1 must not be above %2")
+                          .arg(QLatin1String(fields.start), QLatin1String(fields.end)));
     const long double count = std::ceil(quotient) + 2;
     return count < 1 ? 1 : count;
 }
@@ -74,12 +86,6 @@ void CheckShowable(long double value, const char *field) {
                           .arg(QLatin1String(field)));
 }
 
-struct AxisFields {
-    const char *start;
-    const char *end;
-    const char *step;
-};
-
 // The running values, refusing a range whose headers the chart cannot show and a step with
 // which the re-rounded sequence never reaches its end, instead of building a chart that quietly
 // stops short.
@@ -108,8 +114,8 @@ ChartTable::ChartTable(int columns, int rows)
 
 ChartTable BuildChartTable(const ChartRange &pH, const ChartRange &kh,
                            const QString &decimalSeparator) {
-    const long double columnCount = AxisCount(pH, "pH Step");
-    const long double rowCount = AxisCount(kh, "KH Step");
+    const long double columnCount = AxisCount(pH, PHFields);
+    const long double rowCount = AxisCount(kh, KHFields);
     // NaN and infinity fail this test too.
     if (!(columnCount * rowCount <= static_cast<long double>(MaxChartCells)))
         throw Failure(QStringLiteral("The CO2 chart would have more than 1,000,000 cells; "
@@ -118,9 +124,9 @@ ChartTable BuildChartTable(const ChartRange &pH, const ChartRange &kh,
     const int columns = static_cast<int>(columnCount);
     const int rows = static_cast<int>(rowCount);
     const std::vector<long double> pHs =
-        CheckedAxisValues(pH, columns - 1, {"pH Start", "pH End", "pH Step"}, decimalSeparator);
+        CheckedAxisValues(pH, columns - 1, PHFields, decimalSeparator);
     const std::vector<long double> khs =
-        CheckedAxisValues(kh, rows - 1, {"KH Start", "KH End", "KH Step"}, decimalSeparator);
+        CheckedAxisValues(kh, rows - 1, KHFields, decimalSeparator);
     // CO2Level's two parts worked out once per column and row: the power is most of the cost
     // of a cell, and the result is the same to the last bit.
     std::vector<long double> powers(pHs.size());
@@ -174,4 +180,9 @@ ChartCellLook ChartCellStyle(int column, int row, const QString &text, long doub
         break;
     }
     return {ChartCellLook::Low, false};
+}
+
+void CheckGoodRange(long double co2Min, long double co2Max) {
+    if (co2Min > co2Max)
+        throw Failure(QStringLiteral("Good CO2 Min must not be above Good CO2 Max"));
 }

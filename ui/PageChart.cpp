@@ -63,6 +63,7 @@ void TForm1::BuildChart() {
     const QString separator = QLocale().decimalPoint();
     const ChartRange pH{edtPhStart->Value(), edtPhEnd->Value(), edtPhStep->Value()};
     const ChartRange kh{edtKHStart->Value(), edtKHEnd->Value(), edtKHStep->Value()};
+    CheckGoodRange(edtCO2Min->Value(), edtCO2Max->Value());
     // Built whole before the grid is touched: a refused range leaves the grid as it was.
     ChartTable table = BuildChartTable(pH, kh, separator);
     StringGrid1->setHeaderColumnWidth(HeaderColumnWidth);

@@ -49,7 +49,10 @@ private slots:
     void counts();
     void defaultChart();
     void nonWholeQuotientLeavesLastColumnEmpty();
-    void startAboveEndFillsNoBody();
+    void startAboveEndIsRefused_data();
+    void startAboveEndIsRefused();
+    void goodRange_data();
+    void goodRange();
     void loopsStopAtTheGridEdge();
     void everyBodyCellIsItsCO2Level_data();
     void everyBodyCellIsItsCO2Level();
@@ -72,12 +75,6 @@ void TestChart::counts_data() {
     QTest::newRow("KH quotient 2.5") << DefaultPH << ChartRange{1.0L, 2.0L, 0.4L} << 12 << 5;
     QTest::newRow("start equals end")
         << ChartRange{7.0L, 7.0L, 0.2L} << ChartRange{4.0L, 4.0L, 1.0L} << 2 << 2;
-    // Ceil(-0.5) + 2 = 2.
-    QTest::newRow("start a little above end")
-        << ChartRange{7.0L, 6.9L, 0.2L} << DefaultKH << 2 << 29;
-    // Ceil(-10) + 2 = -8, raised to 1.
-    QTest::newRow("start far above end")
-        << ChartRange{8.0L, 6.0L, 0.2L} << ChartRange{14.0L, 0.5L, 0.5L} << 1 << 1;
 }
 
 void TestChart::counts() {
@@ -120,13 +117,56 @@ void TestChart::nonWholeQuotientLeavesLastColumnEmpty() {
         QVERIFY(table.cell(12, r).isEmpty());
 }
 
-void TestChart::startAboveEndFillsNoBody() {
-    const ChartTable table = BuildChartTable({7.0L, 6.9L, 0.2L}, DefaultKH, Dot);
-    QCOMPARE(table.columns(), 2);
-    for (int r = 0; r < table.rows(); ++r)
-        QVERIFY(table.cell(1, r).isEmpty());
-    // The KH header column is still written.
-    QCOMPARE(table.cell(0, 1), QStringLiteral("0.5"));
+// A start above its end would give a chart without a value in it: refused, naming the fields.
+void TestChart::startAboveEndIsRefused_data() {
+    QTest::addColumn<ChartRange>("pH");
+    QTest::addColumn<ChartRange>("kh");
+    QTest::addColumn<QString>("message");
+    const QString pH = QStringLiteral("pH Start must not be above pH End");
+    const QString kh = QStringLiteral("KH Start must not be above KH End");
+    QTest::newRow("pH a tenth above") << ChartRange{7.0L, 6.9L, 0.2L} << DefaultKH << pH;
+    QTest::newRow("KH far above") << DefaultPH << ChartRange{14.0L, 0.5L, 0.5L} << kh;
+    QTest::newRow("both: pH first")
+        << ChartRange{8.0L, 6.0L, 0.2L} << ChartRange{14.0L, 0.5L, 0.5L} << pH;
+    // A step that cannot work is named before the range it walks.
+    QTest::newRow("zero step first")
+        << ChartRange{8.0L, 6.0L, 0.0L} << DefaultKH << "Floating point division by zero";
+}
+
+void TestChart::startAboveEndIsRefused() {
+    QFETCH(ChartRange, pH);
+    QFETCH(ChartRange, kh);
+    QFETCH(QString, message);
+    try {
+        BuildChartTable(pH, kh, Dot);
+        QFAIL("no failure");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.message(), message);
+    }
+}
+
+void TestChart::goodRange_data() {
+    QTest::addColumn<long double>("co2Min");
+    QTest::addColumn<long double>("co2Max");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("defaults") << 10.0L << 25.0L << false;
+    QTest::newRow("a single level") << 20.0L << 20.0L << false;
+    QTest::newRow("min a tenth above max") << 25.1L << 25.0L << true;
+    QTest::newRow("min far above max") << 30.0L << 10.0L << true;
+}
+
+void TestChart::goodRange() {
+    QFETCH(long double, co2Min);
+    QFETCH(long double, co2Max);
+    QFETCH(bool, refused);
+    QString message;
+    try {
+        CheckGoodRange(co2Min, co2Max);
+    } catch (const Failure &failure) {
+        message = failure.message();
+    }
+    QCOMPARE(message,
+             refused ? QStringLiteral("Good CO2 Min must not be above Good CO2 Max") : QString());
 }
 
 void TestChart::loopsStopAtTheGridEdge() {

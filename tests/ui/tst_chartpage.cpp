@@ -321,6 +321,15 @@ void ChartPageTest::refusedStepKeepsGrid_data() {
     QTest::newRow("pH 1.3 to 3.1 by 5E-2")
         << QStringList{"edtPhStart", "edtPhEnd", "edtPhStep"} << QStringList{"1.3", "3.1", "5E-2"}
         << "pH Step must be at least 0.1.";
+    // A start above its end, or a good range upside down, would give a chart without a value
+    // or without a good cell.
+    QTest::newRow("pH Start above pH End")
+        << QStringList{"edtPhStart"} << QStringList{"8.2"} << "pH Start must not be above pH End.";
+    QTest::newRow("KH Start above KH End")
+        << QStringList{"edtKHEnd"} << QStringList{"0.4"} << "KH Start must not be above KH End.";
+    QTest::newRow("Good CO2 Min above Good CO2 Max")
+        << QStringList{"edtCO2Min"} << QStringList{"30"}
+        << "Good CO2 Min must not be above Good CO2 Max.";
     // 10^5007 is beyond the widest float: the cells would read INF and NAN.
     QTest::newRow("pH -5000 to -4980 by 10")
         << QStringList{"edtPhStart", "edtPhEnd", "edtPhStep"} << QStringList{"-5000", "-4980", "10"}
