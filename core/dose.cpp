@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "core/numeric.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -65,9 +66,72 @@ QString SolubilityWarning(const TNutrient &nutrient, const DoseInput &input,
 DoseResult CalcDose(const TNutrient &nutrient, const DoseInput &input,
                     const QString &decimalSeparator) {
     const double ppm = DosePpm(nutrient, input);
-    return {FormatGeneral(RoundDecimals(ppm, 2), decimalSeparator) + QLatin1String(" ppm ") +
-                nutrient.Name,
-            ppm};
+    return {FormatPpm(ppm, decimalSeparator) + QLatin1String(" ppm ") + nutrient.Name, ppm};
+}
+
+QString FormatPpm(long double ppm, const QString &decimalSeparator) {
+    if (!(std::fabs(ppm) < 1))
+        return FormatGeneral(RoundDecimals(ppm, 2), decimalSeparator);
+    if (ppm == 0)
+        return QStringLiteral("0");
+    if (std::fabs(ppm) < SmallestPpmShown)
+        return (ppm < 0 ? QLatin1String("-") : QLatin1String()) + QLatin1String("less than ") +
+               FormatSignificant(SmallestPpmShown, 1, decimalSeparator);
+    // Two decimals would read 0.01 for 0.0131 (23 % low) and 0 for 0.0033.
+    return FormatSignificant(ppm, 3, decimalSeparator);
+}
+
+long double PpmAsShown(long double ppm) {
+    if (!(std::fabs(ppm) < 1))
+        return RoundDecimals(ppm, 2);
+    if (std::fabs(ppm) < SmallestPpmShown)
+        return ppm;
+    return ParseFloatOrZero(FormatSignificant(ppm, 3, QStringLiteral(".")), u".");
+}
+
+namespace {
+
+// A number of the table's own form: digits with an optional "." fraction.
+const QString TargetNumber = QStringLiteral("(\\d+(?:\\.\\d*)?|\\.\\d+)");
+
+} // namespace
+
+std::optional<long double> TargetUpperLimit(const QString &target, const QString &nutrientName) {
+    static const QRegularExpression range(QStringLiteral("^\\s*") + TargetNumber +
+                                              QStringLiteral("\\s*(?:-|\u2013|to)\\s*") +
+                                              TargetNumber + QStringLiteral("(.*)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression limit(
+        QStringLiteral("^\\s*(?:max(?:imum)?\\.?|up to|at most|<=?|\u2264)\\s*") + TargetNumber +
+            QStringLiteral("(.*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    long double upper = 0;
+    QString rest;
+    if (const auto m = range.match(target); m.hasMatch()) {
+        const long double lower = ParseFloatOrZero(m.capturedView(1), u".");
+        upper = ParseFloatOrZero(m.capturedView(2), u".");
+        if (lower > upper)
+            return std::nullopt;
+        rest = m.captured(3);
+    } else if (const auto l = limit.match(target); l.hasMatch()) {
+        upper = ParseFloatOrZero(l.capturedView(1), u".");
+        rest = l.captured(2);
+    } else {
+        return std::nullopt;
+    }
+    // The unit, when one is written, is ppm or mg/l; a nutrient named after it ("ppm N",
+    // "ppm as N") must be the row's own, or the figures are counted differently.
+    static const QRegularExpression unit(
+        QStringLiteral("^\\s*(?:(?:ppm|mg\\s*/\\s*l)\\b\\s*(?:as\\s+)?([A-Za-z][A-Za-z0-9]*)?)?"
+                       "\\s*(?:\\(.*\\))?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto u = unit.match(rest);
+    if (!u.hasMatch())
+        return std::nullopt;
+    const QString counted = u.captured(1);
+    if (!counted.isEmpty() && counted.compare(nutrientName.trimmed(), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return upper;
 }
 
 WantedDose CalcWantedDose(const TNutrient &nutrient, const DoseInput &input, long double wantedPpm,
@@ -118,8 +182,13 @@ WantedDose CalcWantedDose(const TNutrient &nutrient, const DoseInput &input, lon
         // The teaspoons the grams field would show for the grams shown here.
         if (nutrient.GramsPerTsp > 0) {
             const MassAmounts mass = MassFromGrams(RoundDecimals(grams, 2), nutrient.GramsPerTsp);
-            dose.text += QLatin1String(" (about ") +
-                         FormatFixed(mass.teaspoons, 2, decimalSeparator) + QLatin1String(" tsp)");
+            // A pinch the teaspoons field would show as 0.00 is still a dose.
+            dose.text += mass.teaspoons > 0
+                             ? QLatin1String(" (about ") +
+                                   FormatFixed(mass.teaspoons, 2, decimalSeparator) +
+                                   QLatin1String(" tsp)")
+                             : QLatin1String(" (less than ") +
+                                   FormatFixed(0.01L, 2, decimalSeparator) + QLatin1String(" tsp)");
         }
     } catch (const Failure &) {
         dose = WantedDose();
@@ -128,15 +197,45 @@ WantedDose CalcWantedDose(const TNutrient &nutrient, const DoseInput &input, lon
     return dose;
 }
 
+namespace {
+
+// Standard atomic weights (IUPAC, abridged to five figures) of the elements the ions are
+// counted by.
+constexpr long double Nitrogen = 14.007L;
+constexpr long double Oxygen = 15.999L;
+constexpr long double Phosphorus = 30.974L;
+constexpr long double Sulfur = 32.06L;
+
+// An ion and the element it is also counted as, with the element's share of the ion's mass.
+struct CountedPair {
+    const char *ion;
+    const char *element;
+    long double elementShare;
+};
+constexpr CountedPair CountedPairs[] = {
+    {"NO3", "N", Nitrogen / (Nitrogen + 3 * Oxygen)},
+    {"PO4", "P", Phosphorus / (Phosphorus + 4 * Oxygen)},
+    {"SO4", "S", Sulfur / (Sulfur + 4 * Oxygen)},
+};
+
+bool NameIs(const QString &name, const char *what) {
+    return name.trimmed().compare(QLatin1String(what), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 bool SameNutrientCountedOtherwise(const QString &a, const QString &b) {
-    static const char *const Pairs[][2] = {{"NO3", "N"}, {"PO4", "P"}, {"SO4", "S"}};
-    const auto is = [](const QString &name, const char *what) {
-        return name.trimmed().compare(QLatin1String(what), Qt::CaseInsensitive) == 0;
-    };
-    for (const auto &pair : Pairs)
-        if ((is(a, pair[0]) && is(b, pair[1])) || (is(a, pair[1]) && is(b, pair[0])))
-            return true;
-    return false;
+    return CountedAs(1, a, b).has_value();
+}
+
+std::optional<long double> CountedAs(long double ppm, const QString &from, const QString &to) {
+    for (const CountedPair &pair : CountedPairs) {
+        if (NameIs(from, pair.ion) && NameIs(to, pair.element))
+            return ppm * pair.elementShare;
+        if (NameIs(from, pair.element) && NameIs(to, pair.ion))
+            return ppm / pair.elementShare;
+    }
+    return std::nullopt;
 }
 
 QString AlsoAddsText(const std::vector<TNutrient> &table, std::size_t selected,
@@ -157,8 +256,7 @@ QString AlsoAddsText(const std::vector<TNutrient> &table, std::size_t selected,
             if (i == selected ||
                 other.Compound.trimmed().compare(chosen.Compound.trimmed(), Qt::CaseInsensitive))
                 continue;
-            const QString ppm =
-                FormatGeneral(RoundDecimals(DosePpm(other, input), 2), decimalSeparator);
+            const QString ppm = FormatPpm(DosePpm(other, input), decimalSeparator);
             if (SameNutrientCountedOtherwise(chosen.Name, other.Name)) {
                 sameCounted << QLatin1String("the ") + chosen.Name + QLatin1String(" is ") + ppm +
                                    QLatin1String(" ppm as ") + other.Name;
@@ -184,7 +282,11 @@ QString AlsoAddsText(const std::vector<TNutrient> &table, std::size_t selected,
         parts << QLatin1String("also adds ") + texts.join(QLatin1String(", "));
     }
     parts += sameCounted;
-    return parts.join(QLatin1String("; "));
+    if (parts.isEmpty())
+        return {};
+    // In a stock solution the result's caption says its figure is per ml; this line's does not.
+    return (input.stock ? QLatin1String("per ml: ") : QLatin1String()) +
+           parts.join(QLatin1String("; "));
 }
 
 MassAmounts MassFromGrams(long double grams, long double gramsPerTsp) {
@@ -203,9 +305,17 @@ MassAmounts MassFromTablespoons(long double tablespoons, long double gramsPerTsp
 }
 
 long double GallonsToLiters(long double gallons) {
-    return RoundDecimals(gallons * LitersPerGallon, 0);
+    return RoundDecimals(gallons * LitersPerGallon, 2);
 }
 
 long double LitersToGallons(long double liters) {
+    return RoundDecimals(liters / LitersPerGallon, 1);
+}
+
+long double GallonsToWholeLiters(long double gallons) {
+    return RoundDecimals(gallons * LitersPerGallon, 0);
+}
+
+long double LitersToWholeGallons(long double liters) {
     return RoundDecimals(liters / LitersPerGallon, 0);
 }

@@ -6,6 +6,7 @@
 #include "core/nutrient.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 struct DoseInput {
@@ -21,6 +22,22 @@ struct DoseResult {
     QString text; // "<ppm> ppm <Name>"
     double ppm = 0;
 };
+
+// A ppm as the results show it: from 1 up, FormatGeneral(RoundDecimals(ppm, 2)); below 1,
+// three significant digits in plain decimals (0.0131, 0.125), so a dose that adds something
+// never reads 0; below SmallestPpmShown, "less than" it. 0 reads 0.
+inline constexpr long double SmallestPpmShown = 0.000001L;
+QString FormatPpm(long double ppm, const QString &decimalSeparator);
+// The number FormatPpm shows, as a value (the ppm itself below SmallestPpmShown): what a
+// result is judged by, so "30 ppm" is never called more than 30.
+long double PpmAsShown(long double ppm);
+
+// The upper end of a target text that reads as a range ("5-30 ppm", "0.1 - 0.5 ppm",
+// "10 to 20 ppm") or a limit ("max 0.25 ppm N (EPA)", "up to 3 ppm", "< 0.07 ppm"), in ppm
+// of `nutrientName`; none for any other text ("no EI target", "0.1 ppm"), for another unit, or
+// for a target counted as another nutrient ("1-7 ppm N" on an NO3 row). The table writes
+// numbers with ".".
+std::optional<long double> TargetUpperLimit(const QString &target, const QString &nutrientName);
 
 // The forward result. Throws the division failure of DosePpm (s = 0 in stock mode, or L = 0
 // with g > 0); the page then shows "n/a".
@@ -56,15 +73,18 @@ WantedDose CalcWantedDose(const TNutrient &nutrient, const DoseInput &input, lon
                           const QString &decimalSeparator);
 
 // What the same dose adds of the other nutrients of its compound: every other row of `table`
-// whose Compound matches the selected one's (case ignored), in table order, each as the forward
-// result rounds it. A row holding the selected nutrient counted another way (NO3 as N, PO4 as
-// P, SO4 as S) is no extra nutrient: it is named as the same amount in that count, and so is a
-// second count of an extra one, in brackets after it. Empty when the compound has no other rows
-// or the dose cannot be computed.
+// whose Compound matches the selected one's (case ignored), in table order, each as FormatPpm
+// shows it; a stock solution's figures start with "per ml: ", as they are per millilitre. A row
+// holding the selected nutrient counted another way (NO3 as N, PO4 as P, SO4 as S) is no extra
+// nutrient: it is named as the same amount in that count, and so is a second count of an extra one,
+// in brackets after it. Empty when the compound has no other rows or the dose cannot be computed.
 QString AlsoAddsText(const std::vector<TNutrient> &table, std::size_t selected,
                      const DoseInput &input, const QString &decimalSeparator);
 // Whether two nutrient names count the same ions another way (NO3 and N, PO4 and P, SO4 and S).
 bool SameNutrientCountedOtherwise(const QString &a, const QString &b);
+// `ppm` of `from` counted as `to`, by the mass the element has in the ion (10 ppm NO3 is
+// 2.259 ppm N); none unless the two count the same ions another way.
+std::optional<long double> CountedAs(long double ppm, const QString &from, const QString &to);
 
 struct MassAmounts {
     long double grams = 0;
@@ -77,6 +97,11 @@ MassAmounts MassFromGrams(long double grams, long double gramsPerTsp);
 MassAmounts MassFromTeaspoons(long double teaspoons, long double gramsPerTsp);
 MassAmounts MassFromTablespoons(long double tablespoons, long double gramsPerTsp);
 
+// US gallons. The tank size is worked out from the liters as shown, so they keep two decimals
+// (1 gallon is 3.79 l, not 4); gallons are for entry and keep one (2.5 and 7.5 gallon tanks).
 inline constexpr long double LitersPerGallon = 3.785412L;
-long double GallonsToLiters(long double gallons); // RoundDecimals(G * 3.785412, 0)
-long double LitersToGallons(long double liters);  // RoundDecimals(L / 3.785412, 0)
+long double GallonsToLiters(long double gallons); // RoundDecimals(G * 3.785412, 2)
+long double LitersToGallons(long double liters);  // RoundDecimals(L / 3.785412, 1)
+// The default tank size of the preferences, kept in whole numbers.
+long double GallonsToWholeLiters(long double gallons); // RoundDecimals(G * 3.785412, 0)
+long double LitersToWholeGallons(long double liters);  // RoundDecimals(L / 3.785412, 0)

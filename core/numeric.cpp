@@ -295,11 +295,15 @@ QString FormatGeneral(long double x) {
     return FormatGeneral(x, QLocale().decimalPoint());
 }
 
-long double ParseFloatOrZero(QStringView text, QStringView decimalSeparator) {
+std::optional<long double> ParseFloat(QStringView text, QStringView decimalSeparator) {
     long double value = 0;
     if (ParseNumber(TrimBlanks(text), decimalSeparator, value) != ParseStatus::Ok)
-        return 0;
+        return std::nullopt;
     return value;
+}
+
+long double ParseFloatOrZero(QStringView text, QStringView decimalSeparator) {
+    return ParseFloat(text, decimalSeparator).value_or(0);
 }
 
 long double ParseFloatOrZero(const QString &text, const QLocale &locale) {
@@ -445,6 +449,25 @@ QString FormatFixed(long double value, int decimals, const QString &decimalSepar
         out.append(QLatin1StringView(units.data() + intLen, decimals));
     }
     return out;
+}
+
+QString FormatSignificant(long double value, int digits, const QString &decimalSeparator) {
+    if (!std::isfinite(value) || value == 0.0L || digits < 1)
+        return FormatFixed(value, 0, decimalSeparator);
+    // As many decimals as bring the leading digit's place down to `digits` places; a carry
+    // that adds a digit in front (0.0999 to 0.100) leaves one more zero, dropped below.
+    const FieldDigits d = ToFieldDigits(std::fabs(value));
+    const int decimals = std::max(0, digits - 1 - d.exponent);
+    QString text = FormatFixed(value, decimals, decimalSeparator);
+    if (decimals > 0) {
+        qsizetype end = text.size();
+        while (text.at(end - 1) == QLatin1Char('0'))
+            --end;
+        if (text.mid(0, end).endsWith(decimalSeparator))
+            end -= decimalSeparator.size();
+        text.truncate(end);
+    }
+    return text;
 }
 
 long double ParseFieldValue(const QString &text, const QLocale &locale) {

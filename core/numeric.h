@@ -29,6 +29,8 @@ QString DotToLocal(const QString &text, const QLocale &locale = QLocale());
 // texts and fetch the separator once.
 long double ParseFloatOrZero(QStringView text, QStringView decimalSeparator);
 std::int32_t ParseIntOrZero(QStringView text, QStringView decimalSeparator);
+// The number ParseFloatOrZero reads; none for a text that is not one (where it gives 0).
+std::optional<long double> ParseFloat(QStringView text, QStringView decimalSeparator);
 
 // The n-th (n >= 1) field of text split at `delimiter`; the part after each skipped delimiter is
 // cut to 255 characters; a request past the last field gives the last field.
@@ -43,6 +45,10 @@ QStringView TokenAt(QStringView text, QChar delimiter, int n);
 // so 12345678901234567 keeps its last digit and 0.24999999999999997 gives 0.2. A value that
 // rounds to zero has no minus sign ("0.0").
 QString FormatFixed(long double value, int decimals, const QString &decimalSeparator);
+// Value to text rounded once, as FormatFixed rounds, to `digits` significant digits, in plain
+// decimals (never scientific), trailing fraction zeros dropped: 0.013125 at three gives 0.0131,
+// 0.12 gives 0.12, 1234.5 gives 1235.
+QString FormatSignificant(long double value, int digits, const QString &decimalSeparator);
 // Text to value: grouping characters removed, empty gives 0, a lone minus -0; anything else that
 // is not a number throws Failure("'<text>' is not a valid floating point value").
 // Accepted: blanks around, [sign] digits [separator digits] [E|e [sign] digits]; a magnitude too

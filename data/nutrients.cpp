@@ -50,6 +50,12 @@ public:
             return ParseIntOrZero(field, u".");
         return ParseIntOrZero(DotToLocal(field.toString(), m_locale), m_separator);
     }
+    // Whether the field reads as a number at all, where floatAt and intAt would give 0 for it.
+    bool isNumber(QStringView field) const {
+        if (direct(field))
+            return ParseFloat(field, u".").has_value();
+        return ParseFloat(DotToLocal(field.toString(), m_locale), m_separator).has_value();
+    }
 
 private:
     bool direct(QStringView field) const {
@@ -62,7 +68,8 @@ private:
 
 } // namespace
 
-std::vector<TNutrient> ParseNutrients(QStringList entries, const QLocale &locale) {
+std::vector<TNutrient> ParseNutrients(QStringList entries, const QLocale &locale,
+                                      std::vector<NutrientLineProblem> *problems) {
     const QChar equals = QLatin1Char('=');
     const QChar comma = QLatin1Char(',');
     // Each entry becomes its value; views into `entries`, which outlives them.
@@ -122,13 +129,21 @@ std::vector<TNutrient> ParseNutrients(QStringList entries, const QLocale &locale
     const FieldNumbers numbers(locale);
     std::vector<TNutrient> nutrients;
     nutrients.reserve(order.size());
+    // A line that does not read is not offered: a missing field would shift the others (a
+    // target read as the percent, a teaspoon as 74 g) and a word would read as 0.
+    std::vector<std::pair<std::size_t, NutrientLineProblem>> refused;
+    const auto refuse = [&](std::size_t index, NutrientLineProblem problem) {
+        problem.entry = entries[static_cast<qsizetype>(index)];
+        refused.emplace_back(index, std::move(problem));
+    };
     for (const std::size_t index : order) {
         const QStringView line = TokenAt(values[index], equals, 2);
         // Field i is TokenAt(line, ",", i). TokenAt reaches field i by cutting the text after
         // each of the first i - 1 commas to 255 characters; doing those cuts once, in turn,
         // gives the same six fields without repeating the earlier cuts for every field.
-        QStringView field[6];
+        QStringView field[NutrientFields];
         QStringView rest = line;
+        int count = 1;
         for (QStringView &f : field) {
             const qsizetype at = rest.indexOf(comma);
             if (at < 0) {
@@ -136,7 +151,28 @@ std::vector<TNutrient> ParseNutrients(QStringList entries, const QLocale &locale
             } else {
                 f = rest.first(at);
                 rest = rest.mid(at + 1, 255);
+                ++count;
             }
+        }
+        // The sixth field's comma, if any, started a seventh; count the rest with the same cuts.
+        if (count > NutrientFields) {
+            for (qsizetype at; (at = rest.indexOf(comma)) >= 0; ++count)
+                rest = rest.mid(at + 1, 255);
+        }
+        if (count != NutrientFields) {
+            refuse(index, {.reason = NutrientLineProblem::FieldCount, .fields = count});
+            continue;
+        }
+        int notNumber = 0;
+        for (int i = 4; i <= NutrientFields && !notNumber; ++i)
+            if (!numbers.isNumber(field[i - 1]))
+                notNumber = i;
+        if (notNumber) {
+            refuse(index, {.reason = NutrientLineProblem::NotANumber,
+                           .fields = count,
+                           .field = notNumber,
+                           .text = field[notNumber - 1].toString()});
+            continue;
         }
         TNutrient n;
         n.Name = field[0].toString();
@@ -146,6 +182,13 @@ std::vector<TNutrient> ParseNutrients(QStringList entries, const QLocale &locale
         n.GramsPerTsp = numbers.floatAt(field[4]);
         n.Solubility = numbers.intAt(field[5]);
         nutrients.push_back(std::move(n));
+    }
+    if (problems) {
+        // Listed in the order the file has them, where the user looks for them.
+        std::sort(refused.begin(), refused.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (auto &[index, problem] : refused)
+            problems->push_back(std::move(problem));
     }
     return nutrients;
 }

@@ -85,6 +85,8 @@ public:
         }
         if (row.description)
             control->setAccessibleDescription(QString::fromUtf8(row.description));
+        if (row.tip)
+            control->setToolTip(QString::fromUtf8(row.tip));
         if (row.hidden)
             control->hide();
         if (row.tab > 0)

@@ -82,6 +82,7 @@ struct Row {
     const char *label = nullptr;  // the caption beside it (a sibling), which names it
     const char *spoken = nullptr; // the name a reader gives it, where the caption does not say it
     const char *description = nullptr; // what a reader says after the name
+    const char *tip = nullptr;         // the tooltip a mouse user reads
     int tab = 0; // its place in the page's Tab order, from 1; 0: none of its own
     Font font = {};
     QColor colour = {};       // a caption's or a link's; none: the palette's

@@ -4,8 +4,10 @@
 
 #include "core/dose.h"
 #include "core/failure.h"
+#include "core/numeric.h"
 #include "ui/Layout.h"
 #include "ui/NumEdit.h"
+#include "ui/Platform.h"
 #include "ui/ResultEdit.h"
 #include "ui/Style.h"
 
@@ -16,6 +18,9 @@
 #include <QTabWidget>
 
 #include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -23,6 +28,14 @@ using enum Layout::Kind;
 
 // A deep red: pure red reads at only 3.5:1 on the button face.
 const QColor NoteRed(0xc0, 0x00, 0x00);
+
+constexpr const char *NoSpoonText =
+    "NOTE:  The nutrient table gives this compound no teaspoon weight, so its amount is entered "
+    "in grams only.";
+
+constexpr const char *GallonsTip =
+    "Tank size in US gallons (1 US gallon is 3.785 liters). For imperial gallons, enter the size "
+    "in liters: 1 imperial gallon is 4.54609 liters.";
 
 constexpr const char *NoteText =
     "NOTE:  Mixing nutrients using teaspoons or tablespoons is less accurate than measuring the "
@@ -58,6 +71,8 @@ const Layout::Row Rows[] = {
     {.name = "lblAlsoAdds",   .kind = Label, .place = {8, 316, 0, 0},       .caption = "Other nutrients"},
     {.name = "lblWantedPPM",  .kind = Label, .place = {8, 344, 0, 0},       .caption = "Wanted ppm"},
     {.name = "lblWantedDose", .kind = Label, .place = {136, 344, 0, 0},     .caption = "Dose"},
+    {.name = "lblNoSpoon",    .kind = Label, .place = {392, 24, 167, 98},   .caption = NoSpoonText,                                            .field = &TForm1::lblNoSpoon,  .colour = NoteRed, .hidden = true},
+    {.name = "lblOverTarget", .kind = Label, .place = {168, 270, 209, 16},  .caption = "",                                                     .field = &TForm1::lblOverTarget,                  .align = Qt::AlignLeft | Qt::AlignVCenter, .oneLine = true, .hidden = true},
     // Controls.
     {.name = "cboElement",     .kind = DropDown, .place = {8, 24, 369, 22},                                     .field = &TForm1::cboElement,                                   .handler = &TForm1::cboElementChange,     .label = "Label11",                                                                                .tab = 1},
     {.name = "rdoSolution",    .kind = Radio,    .place = {16, 112, 113, 17},  .caption = "Mix Stock Solution", .field = &TForm1::rdoSolution,                   .design = 1,   .handler = &TForm1::rdoDirectClick,                                                                                                          .tab = 5},
@@ -68,9 +83,9 @@ const Layout::Row Rows[] = {
     {.name = "edtTeaspoons",   .kind = Number,   .place = {128, 72, 49, 22},                                    .field = &TForm1::edtTeaspoons,   .decimals = 2, .design = 0,   .handler = &TForm1::edtTeaspoonsChange,                             .spoken = "Amount of compound in teaspoons",    .description = NoteText, .tab = 3},
     {.name = "edtTablespoons", .kind = Number,   .place = {264, 72, 49, 22},                                    .field = &TForm1::edtTablespoons, .decimals = 2, .design = 0,   .handler = &TForm1::edtTablespoonsChange,                           .spoken = "Amount of compound in tablespoons",  .description = NoteText, .tab = 4},
     {.name = "edtSolution",    .kind = Number,   .place = {16, 152, 65, 22},                                    .field = &TForm1::edtSolution,    .decimals = 0, .design = 500, .handler = &TForm1::edtSolutionChange,    .label = "Label22",       .spoken = "Amount of water to mix with, in ml",                          .tab = 7},
-    {.name = "edtGallons",     .kind = Number,   .place = {8, 208, 57, 22},                                     .field = &TForm1::edtGallons,     .decimals = 0, .design = 50,  .handler = &TForm1::edtGallonsChange,     .label = "Label24",       .spoken = "Tank size in gallons",                                        .tab = 8},
-    {.name = "edtLiters",      .kind = Number,   .place = {128, 208, 57, 22},                                   .field = &TForm1::edtLiters,      .decimals = 0, .design = 189, .handler = &TForm1::edtLitersChange,                                .spoken = "Tank size in liters",                                         .tab = 9},
-    {.name = "edtWantedPPM",   .kind = Number,   .place = {80, 340, 49, 22},                                    .field = &TForm1::edtWantedPPM,   .decimals = 1, .design = 0,   .handler = &TForm1::edtWantedPPMChange,   .label = "lblWantedPPM",  .spoken = "Wanted ppm",                                                  .tab = 13},
+    {.name = "edtGallons",     .kind = Number,   .place = {8, 208, 57, 22},                                     .field = &TForm1::edtGallons,     .decimals = 1, .design = 50,  .handler = &TForm1::edtGallonsChange,     .label = "Label24",       .spoken = "Tank size in US gallons",                     .tip = GallonsTip, .tab = 8},
+    {.name = "edtLiters",      .kind = Number,   .place = {128, 208, 57, 22},                                   .field = &TForm1::edtLiters,      .decimals = 2, .design = 189, .handler = &TForm1::edtLitersChange,                                .spoken = "Tank size in liters",                                         .tab = 9},
+    {.name = "edtWantedPPM",   .kind = Number,   .place = {80, 340, 49, 22},                                    .field = &TForm1::edtWantedPPM,   .decimals = 2, .design = 0,   .handler = &TForm1::edtWantedPPMChange,   .label = "lblWantedPPM",  .spoken = "Wanted ppm",                                                  .tab = 13},
     {.name = "edtAlsoAdds",    .kind = Result,   .place = {168, 316, 393, 20},                                  .field = &TForm1::edtAlsoAdds,                                                                            .label = "lblAlsoAdds",   .spoken = "Also adds",                                                   .tab = 12},
     {.name = "edtWantedDose",  .kind = Result,   .place = {168, 344, 393, 20},                                  .field = &TForm1::edtWantedDose,                                                                          .label = "lblWantedDose", .spoken = "Dose for wanted ppm",                                         .tab = 14},
 };
@@ -80,6 +95,8 @@ const Layout::Row Rows[] = {
 
 void TForm1::BuildNutrientPage() {
     Layout::Build(*this, Page3, Rows, Style::PageFont());
+    // The words stand clear of their coloured box's edge, as a result's text does.
+    lblOverTarget->setContentsMargins(3, 0, 3, 0);
     nameResult();
 }
 
@@ -109,7 +126,12 @@ void TForm1::CalcNutrient() {
             lblTooMuch->show();
             edtPPM->setAccessibleDescription(lblTooMuch->text());
         }
-        edtPPM->setText(CalcDose(nutrient, input, separator).text);
+        m_dryPpmShown.reset();
+        const DoseResult dose = CalcDose(nutrient, input, separator);
+        edtPPM->setText(dose.text);
+        // A per-ml figure is not what reaches the tank, so only the dry dose is judged.
+        if (!input.stock)
+            m_dryPpmShown = PpmAsShown(dose.ppm);
         // The same dose's other nutrients; nothing beside a result that is "n/a".
         edtAlsoAdds->setText(
             AlsoAddsText(Nutrients, static_cast<std::size_t>(index), input, separator));
@@ -120,6 +142,7 @@ void TForm1::CalcNutrient() {
     if (failed) {
         edtPPM->setText(QStringLiteral("n/a"));
         edtAlsoAdds->clear();
+        m_dryPpmShown.reset();
     }
     CalcDoseForWanted();
 }
@@ -153,6 +176,58 @@ void TForm1::CalcDoseForWanted() {
     } catch (const std::exception &) {
     }
     edtWantedDose->setText(text);
+    showOverTarget();
+}
+
+// In words, on the High band's colour as the CO2 result shows a level above its band: the
+// result's own text stays as it is. The target's upper end is all it is judged by.
+void TForm1::showOverTarget() {
+    if (!lblOverTarget)
+        return;
+    const int index = cboElement->currentIndex();
+    const TNutrient *nutrient = index >= 0 && index < static_cast<int>(Nutrients.size())
+                                    ? &Nutrients[static_cast<std::size_t>(index)]
+                                    : nullptr;
+    const std::optional<long double> upper =
+        nutrient ? TargetUpperLimit(nutrient->Target, nutrient->Name) : std::nullopt;
+    bool doseOver = false;
+    bool wantedOver = false;
+    if (upper) {
+        doseOver = m_dryPpmShown && *m_dryPpmShown > *upper;
+        try {
+            wantedOver = edtWantedPPM->Value() > *upper;
+        } catch (const Failure &) {
+        }
+    }
+    const QString most = upper ? FormatGeneral(*upper, QLocale().decimalPoint()) : QString();
+    QString words;
+    if (doseOver && wantedOver)
+        words = tr("Dose and wanted ppm over %1 ppm").arg(most);
+    else if (doseOver)
+        words = tr("Over the target's %1 ppm").arg(most);
+    else if (wantedOver)
+        words = tr("Wanted ppm over the target's %1 ppm").arg(most);
+    if (words.isEmpty()) {
+        lblOverTarget->hide();
+        lblOverTarget->clear();
+        edtWantedDose->setAccessibleDescription(QString());
+        return;
+    }
+    const QColor high = BandColour(CO2Band::High);
+    QPalette pal = lblOverTarget->palette();
+    pal.setColor(QPalette::Window, high);
+    lblOverTarget->setPalette(pal);
+    // Its own colour, not the button face the page paints with.
+    lblOverTarget->setBackgroundRole(QPalette::Window);
+    lblOverTarget->setAutoFillBackground(true);
+    Style::SetTextColour(lblOverTarget,
+                         Platform::ReadableTextOn(high, palette().color(QPalette::WindowText)));
+    lblOverTarget->setText(words);
+    lblOverTarget->show();
+    // A reader hears it with the figure it is about; a label that appears goes unnoticed.
+    if (doseOver)
+        edtPPM->setAccessibleDescription(words);
+    edtWantedDose->setAccessibleDescription(wantedOver ? words : QString());
 }
 
 namespace {
@@ -165,9 +240,57 @@ const TNutrient *SelectedNutrient(const QComboBox *combo, const std::vector<TNut
     return &table[static_cast<std::size_t>(index)];
 }
 
+// Whether the nutrient names are the same, as the table may spell them.
+bool SameName(const QString &a, const QString &b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 void TForm1::cboElementChange() {
+    if (const TNutrient *nutrient = SelectedNutrient(cboElement, Nutrients)) {
+        // A wanted level is a level of one nutrient: kept for the same one, counted again for
+        // the same ions counted another way (NO3 and N), and cleared for any other, so a 10 ppm
+        // meant for nitrate never proposes a phosphate dose.
+        const QString before = std::exchange(m_selectedNutrient, nutrient->Name);
+        if (!before.isNull() && !SameName(before, nutrient->Name)) {
+            std::optional<long double> counted;
+            try {
+                counted = CountedAs(edtWantedPPM->Value(), before, nutrient->Name);
+            } catch (const Failure &) {
+            }
+            edtWantedPPM->setValue(counted.value_or(0));
+        }
+    }
+    showSpoonFields();
+    CalcNutrient();
+}
+
+// A compound the table gives no teaspoon weight is weighed: the spoon fields are off and
+// empty, and the note says why, in place of the note on spoons' accuracy.
+void TForm1::showSpoonFields() {
+    const TNutrient *nutrient = SelectedNutrient(cboElement, Nutrients);
+    const bool spoons = !nutrient || nutrient->GramsPerTsp > 0;
+    for (TNumEdit *spoon : {edtTeaspoons, edtTablespoons}) {
+        if (!spoons && spoon->isEnabled())
+            spoon->clear();
+        spoon->setEnabled(spoons);
+    }
+    if (!spoons)
+        lblWarning->hide();
+    lblNoSpoon->setVisible(!spoons);
+    cboElement->setAccessibleDescription(spoons ? QString() : lblNoSpoon->text());
+}
+
+// The conversion, then the result whether or not the conversion failed: a failure is reported,
+// but never leaves a result that disagrees with the fields above it.
+void TForm1::convertThenCalc(const std::function<void()> &convert) {
+    try {
+        convert();
+    } catch (...) {
+        CalcNutrient();
+        throw;
+    }
     CalcNutrient();
 }
 
@@ -178,10 +301,13 @@ void TForm1::edtGramsChange() {
     if (!nutrient)
         return;
     lblWarning->hide();
-    const MassAmounts mass = MassFromGrams(edtGrams->Value(), nutrient->GramsPerTsp);
-    edtTeaspoons->setValue(mass.teaspoons);
-    edtTablespoons->setValue(mass.tablespoons);
-    CalcNutrient();
+    convertThenCalc([this, nutrient] {
+        if (!(nutrient->GramsPerTsp > 0))
+            return;
+        const MassAmounts mass = MassFromGrams(edtGrams->Value(), nutrient->GramsPerTsp);
+        edtTeaspoons->setValue(mass.teaspoons);
+        edtTablespoons->setValue(mass.tablespoons);
+    });
 }
 
 void TForm1::edtTeaspoonsChange() {
@@ -191,10 +317,11 @@ void TForm1::edtTeaspoonsChange() {
     if (!nutrient)
         return;
     lblWarning->show();
-    const MassAmounts mass = MassFromTeaspoons(edtTeaspoons->Value(), nutrient->GramsPerTsp);
-    edtGrams->setValue(mass.grams);
-    edtTablespoons->setValue(mass.tablespoons);
-    CalcNutrient();
+    convertThenCalc([this, nutrient] {
+        const MassAmounts mass = MassFromTeaspoons(edtTeaspoons->Value(), nutrient->GramsPerTsp);
+        edtGrams->setValue(mass.grams);
+        edtTablespoons->setValue(mass.tablespoons);
+    });
 }
 
 void TForm1::edtTablespoonsChange() {
@@ -204,10 +331,12 @@ void TForm1::edtTablespoonsChange() {
     if (!nutrient)
         return;
     lblWarning->show();
-    const MassAmounts mass = MassFromTablespoons(edtTablespoons->Value(), nutrient->GramsPerTsp);
-    edtGrams->setValue(mass.grams);
-    edtTeaspoons->setValue(mass.teaspoons);
-    CalcNutrient();
+    convertThenCalc([this, nutrient] {
+        const MassAmounts mass =
+            MassFromTablespoons(edtTablespoons->Value(), nutrient->GramsPerTsp);
+        edtGrams->setValue(mass.grams);
+        edtTeaspoons->setValue(mass.teaspoons);
+    });
 }
 
 void TForm1::rdoDirectClick() {
@@ -229,8 +358,8 @@ void TForm1::edtSolutionChange() {
 }
 
 void TForm1::edtGallonsChange() {
-    if (FollowTyped(edtGallons, edtLiters, GallonsToLiters))
-        CalcNutrient();
+    if (edtGallons->Focused())
+        convertThenCalc([this] { FollowTyped(edtGallons, edtLiters, GallonsToLiters); });
 }
 
 void TForm1::edtWantedPPMChange() {
@@ -238,6 +367,6 @@ void TForm1::edtWantedPPMChange() {
 }
 
 void TForm1::edtLitersChange() {
-    if (FollowTyped(edtLiters, edtGallons, LitersToGallons))
-        CalcNutrient();
+    if (edtLiters->Focused())
+        convertThenCalc([this] { FollowTyped(edtLiters, edtGallons, LitersToGallons); });
 }

@@ -63,7 +63,7 @@ const Layout::Row Rows[] = {
     AtDefault({.name = "btnColorGood",       .kind = ColourButton, .parent = "GroupBox2", .place = {440, 44, 75, 25}, .caption = "Good Color",                  .field = &TForm1::btnColorGood,       .preference = "colorgood",                               .handler = &TForm1::btnColorGoodClick,                            .spoken = "Good range colour",            .tab = 10}),
     AtDefault({.name = "btnColorHigh",       .kind = ColourButton, .parent = "GroupBox2", .place = {440, 72, 75, 25}, .caption = "High Color",                  .field = &TForm1::btnColorHigh,       .preference = "colorhigh",                               .handler = &TForm1::btnColorHighClick,                            .spoken = "High range colour",            .tab = 11}),
               {.name = "edtDefaultSolution", .kind = Number,       .parent = "GroupBox1", .place = {112, 32, 65, 22},                                           .field = &TForm1::edtDefaultSolution, .preference = "solution",    .decimals = 0, .design = 0,                                        .label = "Label27",        .spoken = "Default solution size in ml",  .tab = 12},
-              {.name = "edtDefGal",          .kind = Number,       .parent = "GroupBox1", .place = {112, 64, 65, 22}, .caption = "Default Tank Size (gallons)", .field = &TForm1::edtDefGal,          .preference = "defgal",      .decimals = 0, .design = 0, .handler = &TForm1::edtDefGalChange,   .label = "Label29",        .spoken = "Default tank size in gallons", .tab = 13},
+              {.name = "edtDefGal",          .kind = Number,       .parent = "GroupBox1", .place = {112, 64, 65, 22}, .caption = "Default Tank Size (gallons)", .field = &TForm1::edtDefGal,          .preference = "defgal",      .decimals = 0, .design = 0, .handler = &TForm1::edtDefGalChange,   .label = "Label29",        .spoken = "Default tank size in US gallons", .tab = 13},
               {.name = "edtDefLit",          .kind = Number,       .parent = "GroupBox1", .place = {248, 64, 65, 22}, .caption = "Default Tank Size (liters)",  .field = &TForm1::edtDefLit,          .preference = "deflit",      .decimals = 0, .design = 0, .handler = &TForm1::edtDefLitChange,                              .spoken = "Default tank size in liters",  .tab = 14},
               {.name = "edtDegassedCO2",     .kind = Number,       .parent = "GroupBox3", .place = {136, 20, 41, 22},                                           .field = &TForm1::edtDegassedCO2,     .preference = "degassedco2", .decimals = 1, .design = 0,                                        .label = "lblDegassedCO2", .spoken = "CO2 of degassed water in ppm", .tab = 15},
 };
@@ -95,12 +95,13 @@ void TForm1::chooseColorFor(TColorButton *button) {
     button->setColor(Platform::FromQColor(*chosen));
 }
 
+// The defaults are kept as whole numbers, as the settings file stores them.
 void TForm1::edtDefGalChange() {
-    FollowTyped(edtDefGal, edtDefLit, GallonsToLiters);
+    FollowTyped(edtDefGal, edtDefLit, GallonsToWholeLiters);
 }
 
 void TForm1::edtDefLitChange() {
-    FollowTyped(edtDefLit, edtDefGal, LitersToGallons);
+    FollowTyped(edtDefLit, edtDefGal, LitersToWholeGallons);
 }
 
 namespace {

@@ -82,6 +82,35 @@ std::int32_t TruncToInt32(long double value) {
     return static_cast<std::int32_t>(t);
 }
 
+// The nutrient table's lines that were not read, one a line with the reason, for one message;
+// empty when every line read.
+QString TableProblemsText(const std::vector<NutrientLineProblem> &problems,
+                          const QString &settingsFile) {
+    if (problems.empty())
+        return {};
+    static const char *const FieldNames[] = {"Name",    "Compound",    "Target",
+                                             "Percent", "GramsPerTsp", "Solubility"};
+    QStringList lines;
+    for (const NutrientLineProblem &p : problems) {
+        QString reason;
+        switch (p.reason) {
+        case NutrientLineProblem::FieldCount:
+            reason = TForm1::tr("it has %1 fields, not %2").arg(p.fields).arg(NutrientFields);
+            break;
+        case NutrientLineProblem::NotANumber:
+            reason = TForm1::tr("its %1 \"%2\" is not a number")
+                         .arg(QLatin1String(FieldNames[p.field - 1]), p.text);
+            break;
+        }
+        lines << TForm1::tr("%1 (%2)").arg(p.entry, reason);
+    }
+    return TForm1::tr("These lines of the [nutrients] section of %1 could not be read, so their "
+                      "compounds are not offered:\n\n%2\n\nEach line needs six fields "
+                      "separated by commas: Name,Compound,Target,Percent,GramsPerTsp,Solubility, "
+                      "the last three numbers written with \".\".")
+        .arg(QDir::toNativeSeparators(settingsFile), lines.join(QLatin1Char('\n')));
+}
+
 } // namespace
 
 TForm1::TForm1(const QString &appDir, QWidget *parent) : QWidget(parent), AppPath(appDir) {
@@ -196,7 +225,17 @@ bool TForm1::event(QEvent *event) {
     default:
         break;
     }
+    // The table's unread lines are told over the window, not before it is there.
+    if ((event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate) &&
+        !m_tableProblemsQueued && !m_tableProblems.isEmpty()) {
+        m_tableProblemsQueued = true;
+        QMetaObject::invokeMethod(this, &TForm1::showTableProblems, Qt::QueuedConnection);
+    }
     return QWidget::event(event);
+}
+
+void TForm1::showTableProblems() {
+    Platform::ReportFailure(m_tableProblems);
 }
 
 TForm1::~TForm1() {
@@ -293,8 +332,11 @@ void TForm1::FormCreate() {
     Trace(QStringLiteral("MyINI.free done"));
     // 11
     Trace(QStringLiteral("process nutrients: ") + QString::number(entries.size()));
-    // 12: sized and filled in one go
-    Nutrients = ParseNutrients(entries);
+    // 12: sized and filled in one go; the lines that do not read are left out, and the user is
+    // told which once the window is up.
+    std::vector<NutrientLineProblem> problems;
+    Nutrients = ParseNutrients(entries, QLocale(), &problems);
+    m_tableProblems = TableProblemsText(problems, iniPath);
     OnPages([this] {
         // Filling the list selects nothing, as the selection below is made from code.
         const QSignalBlocker blocker(cboElement);
@@ -310,7 +352,9 @@ void TForm1::FormCreate() {
             const QSignalBlocker blocker(cboElement);
             cboElement->setCurrentIndex(0);
             edtTarget->setText(Nutrients.front().Target);
+            m_selectedNutrient = Nutrients.front().Name;
         }
+        showSpoonFields();
     });
     // 15
     Trace(QStringLiteral("done create"));

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -80,6 +81,8 @@ public:
     TResultEdit *edtAlsoAdds = nullptr;   // what the dose adds of the compound's other nutrients
     TNumEdit *edtWantedPPM = nullptr;     // a wanted ppm of the nutrient
     TResultEdit *edtWantedDose = nullptr; // the dose that gives edtWantedPPM
+    QLabel *lblOverTarget = nullptr;      // says a dose or wanted ppm is over the target, in words
+    QLabel *lblNoSpoon = nullptr;         // why the spoon fields are off for this compound
 
     // Page 1: CO2 calculator. Suffixes: d/p = KH in degrees/ppm; 1/2 = the upper box (CO2 from
     // pH and KH) / the lower box (target pH from CO2 and KH).
@@ -211,6 +214,13 @@ private:
     QColor BandColour(CO2Band::Value band) const;
     static QString BandWords(CO2Band::Value band);
     void nameResult();
+    // The spoon fields and their note for the compound selected now.
+    void showSpoonFields();
+    void convertThenCalc(const std::function<void()> &convert);
+    // The words beside the result when the dry dose or the wanted ppm is over the target.
+    void showOverTarget();
+    // The table lines that were not read, once the window is on the screen.
+    void showTableProblems();
     void showCO2(TResultEdit *result, long double co2);
     DoseInput currentDose() const;
     // A start-up trace line that never ends start-up: the first failure is reported, the
@@ -231,6 +241,14 @@ private:
     // True while BuildPages runs: the start-up sequence, which never calculates CO2.
     bool m_buildingPages = false;
     bool m_placed = false;
+    // The nutrient table's lines that were not read, as the user is told of them; empty when
+    // every line read. Shown once, after the window opens.
+    QString m_tableProblems;
+    bool m_tableProblemsQueued = false;
+    // The nutrient of the compound selected last, which "Wanted ppm" is counted in.
+    QString m_selectedNutrient;
+    // The dry dose's ppm as shown, judged against the target; none in stock mode or for "n/a".
+    std::optional<long double> m_dryPpmShown;
 };
 
 extern TForm1 *Form1;

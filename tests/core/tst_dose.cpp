@@ -62,8 +62,16 @@ private slots:
     void massConversions();
     void massConversionFailures_data();
     void massConversionFailures();
+    void smallResults_data();
+    void smallResults();
     void volumeConversions_data();
     void volumeConversions();
+    void gallonDoses_data();
+    void gallonDoses();
+    void targetUpperLimit_data();
+    void targetUpperLimit();
+    void countedAs_data();
+    void countedAs();
     void wantedDose_data();
     void wantedDose();
     void roundTrip_data();
@@ -97,9 +105,12 @@ void TestDose::dose_data() {
     // 155 g is exactly the most that dissolves in 500 ml at 31 g per 100 ml.
     QTest::newRow("exactly the most that dissolves")
         << 10.0L << 155.0L << true << 500.0L << 100.0L << dot << "0.31 ppm NO3" << none << none;
-    // 0.135 g of nutrient into 189 l: 0.714... ppm.
-    QTest::newRow("rounded to two decimals")
-        << 13.5L << 1.0L << false << 0.0L << 189.0L << dot << "0.71 ppm NO3" << none << none;
+    // 0.135 g of nutrient into 189 l: 0.714... ppm, three significant digits below 1 ppm.
+    QTest::newRow("below 1 ppm, three significant digits")
+        << 13.5L << 1.0L << false << 0.0L << 189.0L << dot << "0.714 ppm NO3" << none << none;
+    // 1.35 g into 189 l: 7.1428... ppm, two decimals from 1 ppm up.
+    QTest::newRow("from 1 ppm, two decimals")
+        << 13.5L << 10.0L << false << 0.0L << 189.0L << dot << "7.14 ppm NO3" << none << none;
     QTest::newRow("comma") << 10.0L << 10.0L << true << 500.0L << 100.0L << QStringLiteral(",")
                            << "0,02 ppm NO3" << none << none;
     QTest::newRow("no tank volume") << 10.0L << 5.0L << false << 0.0L << 0.0L << dot << none << none
@@ -114,9 +125,10 @@ void TestDose::dose_data() {
     QTest::newRow("too much to dissolve")
         << 10.0L << 200.0L << true << 500.0L << 100.0L << dot << "0.4 ppm NO3"
         << Warning("200.00", "500", "155") << none;
-    // 333 / 100 * 31 = 103.23, shown unrounded in the locale's format.
+    // 333 / 100 * 31 = 103.23, shown unrounded in the locale's format. 20 g / 333 ml into
+    // 100 l is 0.6006 ppm per ml.
     QTest::newRow("most with a fraction, comma")
-        << 10.0L << 200.0L << true << 333.0L << 100.0L << QStringLiteral(",") << "0,6 ppm NO3"
+        << 10.0L << 200.0L << true << 333.0L << 100.0L << QStringLiteral(",") << "0,601 ppm NO3"
         << Warning("200.00", "333", "103,23") << none;
 }
 
@@ -267,24 +279,175 @@ void TestDose::massConversionFailures() {
     }
 }
 
+// Results as the page shows them, from the trace mix of the report (10 g of a 6.53 % iron mix in
+// 500 ml of stock) to large doses; three significant digits below 1 ppm.
+void TestDose::smallResults_data() {
+    QTest::addColumn<long double>("ppm");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+    const QString dot = QStringLiteral(".");
+    // 0.653 g / 500 ml * 1000 / 100 l = 0.01306; in 300 l 0.004353.
+    QTest::newRow("trace mix per ml, 100 l") << 0.01306L << dot << "0.0131";
+    QTest::newRow("trace mix per ml, 300 l") << 0.0043533L << dot << "0.00435";
+    QTest::newRow("an eighth") << 0.125L << dot << "0.125";
+    QTest::newRow("trailing zeros dropped") << 0.1L << dot << "0.1";
+    QTest::newRow("just below 1") << 0.99949L << dot << "0.999";
+    QTest::newRow("rounds up to 1") << 0.99951L << dot << "1";
+    QTest::newRow("1 ppm") << 1.0L << dot << "1";
+    QTest::newRow("two decimals from 1 up") << 125.8949L << dot << "125.89";
+    QTest::newRow("comma") << 0.01306L << QStringLiteral(",") << "0,0131";
+    QTest::newRow("tiny, never 0") << 0.0000123456L << dot << "0.0000123";
+    QTest::newRow("smallest shown") << 0.000001L << dot << "0.000001";
+    QTest::newRow("below what is shown") << 0.0000004L << dot << "less than 0.000001";
+    QTest::newRow("nothing") << 0.0L << dot << "0";
+}
+
+void TestDose::smallResults() {
+    QFETCH(long double, ppm);
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+    QCOMPARE(FormatPpm(ppm, separator), text);
+    // The value judged against a target is the one shown.
+    if (!text.startsWith(QLatin1String("less")))
+        COMPARE_LD_EXACT(PpmAsShown(ppm),
+                         ParseFloatOrZero(QStringView(text), QStringView(separator)));
+}
+
 void TestDose::volumeConversions_data() {
     QTest::addColumn<long double>("gallons");
     QTest::addColumn<long double>("liters");
     QTest::addColumn<long double>("gallonsBack");
-    QTest::newRow("default 50 gallons") << 50.0L << 189.0L << 50.0L;
-    QTest::newRow("100 gallons") << 100.0L << 379.0L << 100.0L;
-    QTest::newRow("one gallon") << 1.0L << 4.0L << 1.0L;
-    QTest::newRow("zero") << 0.0L << 0.0L << 0.0L;
+    QTest::addColumn<long double>("wholeLiters");
+    QTest::addColumn<long double>("wholeGallonsBack");
+    QTest::newRow("default 50 gallons") << 50.0L << 189.27L << 50.0L << 189.0L << 50.0L;
+    QTest::newRow("100 gallons") << 100.0L << 378.54L << 100.0L << 379.0L << 100.0L;
+    QTest::newRow("one gallon") << 1.0L << 3.79L << 1.0L << 4.0L << 1.0L;
+    QTest::newRow("2.5 gallons") << 2.5L << 9.46L << 2.5L << 9.0L << 2.0L;
+    QTest::newRow("zero") << 0.0L << 0.0L << 0.0L << 0.0L << 0.0L;
 }
 
 void TestDose::volumeConversions() {
     QFETCH(long double, gallons);
     QFETCH(long double, liters);
     QFETCH(long double, gallonsBack);
+    QFETCH(long double, wholeLiters);
+    QFETCH(long double, wholeGallonsBack);
     COMPARE_LD_EXACT(GallonsToLiters(gallons), liters);
     COMPARE_LD_EXACT(LitersToGallons(liters), gallonsBack);
-    // 10 litres is 2.64 gallons: rounded to 3.
-    COMPARE_LD_EXACT(LitersToGallons(10), 3.0L);
+    // The preferences' default tank size keeps whole numbers.
+    COMPARE_LD_EXACT(GallonsToWholeLiters(gallons), wholeLiters);
+    COMPARE_LD_EXACT(LitersToWholeGallons(wholeLiters), wholeGallonsBack);
+    // 10 litres is 2.64 gallons: 2.6, or 3 as a whole number.
+    COMPARE_LD_EXACT(LitersToGallons(10), 2.6L);
+    COMPARE_LD_EXACT(LitersToWholeGallons(10), 3.0L);
+}
+
+// The dose of a tank typed in gallons, worked out from the liters the field then shows, against
+// the exact US gallon (231 cubic inches, 3.785411784 l).
+void TestDose::gallonDoses_data() {
+    QTest::addColumn<long double>("gallons");
+    for (const long double g : {1.0L, 2.5L, 3.0L, 7.5L, 20.0L})
+        QTest::newRow((Describe(g) + " gallons").constData()) << g;
+}
+
+void TestDose::gallonDoses() {
+    QFETCH(long double, gallons);
+    const TNutrient kno3 = Row("NO3", "KNO3", 61.33L, 5.2L, 31);
+    const long double shownLiters = GallonsToLiters(gallons);
+    const long double ppm =
+        CalcDose(kno3, Input(10, false, 0, shownLiters), QStringLiteral(".")).ppm;
+    const long double exact = 10 * 0.6133L * 1000 / (gallons * 3.785411784L);
+    const long double error = std::fabs(ppm / exact - 1);
+    qInfo("%s: %.4Lf l, %.4Lf %%", QTest::currentDataTag(), shownLiters, 100 * error);
+    QVERIFY2(error < 0.002L, qPrintable(QString::number(double(error))));
+}
+
+void TestDose::targetUpperLimit_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("judged");
+    QTest::addColumn<long double>("upper");
+    QTest::newRow("range") << "5-30 ppm"
+                           << "NO3" << true << 30.0L;
+    QTest::newRow("range with decimals") << "1.1-6.8 ppm"
+                                         << "N" << true << 6.8L;
+    QTest::newRow("range below 1") << "0.1-0.5 ppm"
+                                   << "Fe" << true << 0.5L;
+    QTest::newRow("range with blanks, mg/l") << "0.1 - 0.5 mg/l"
+                                             << "Fe" << true << 0.5L;
+    QTest::newRow("range in words") << "10 to 20 ppm"
+                                    << "K" << true << 20.0L;
+    QTest::newRow("range without a unit") << "5-30"
+                                          << "NO3" << true << 30.0L;
+    QTest::newRow("limit naming its nutrient and source") << "max 0.25 ppm N (EPA)"
+                                                          << "N" << true << 0.25L;
+    QTest::newRow("limit") << "max 0.07 ppm"
+                           << "Cu" << true << 0.07L;
+    QTest::newRow("limit, capital") << "Max. 3 ppm"
+                                    << "PO4" << true << 3.0L;
+    QTest::newRow("up to") << "up to 3 ppm"
+                           << "PO4" << true << 3.0L;
+    QTest::newRow("less than sign") << "< 0.07 ppm"
+                                    << "Cu" << true << 0.07L;
+    QTest::newRow("counted as the row's nutrient") << "1-3 ppm as P"
+                                                   << "P" << true << 3.0L;
+    QTest::newRow("counted as another nutrient") << "1-3 ppm as P"
+                                                 << "PO4" << false << 0.0L;
+    QTest::newRow("limit of another count") << "max 0.25 ppm N"
+                                            << "NO3" << false << 0.0L;
+    QTest::newRow("no target") << "no EI target"
+                               << "SO4" << false << 0.0L;
+    QTest::newRow("a single level") << "0.1 ppm"
+                                    << "Zn" << false << 0.0L;
+    QTest::newRow("another unit") << "5-30 ppb"
+                                  << "Cu" << false << 0.0L;
+    QTest::newRow("range upside down") << "30-5 ppm"
+                                       << "NO3" << false << 0.0L;
+    QTest::newRow("empty") << ""
+                           << "NO3" << false << 0.0L;
+}
+
+void TestDose::targetUpperLimit() {
+    QFETCH(QString, target);
+    QFETCH(QString, name);
+    QFETCH(bool, judged);
+    QFETCH(long double, upper);
+    const std::optional<long double> limit = TargetUpperLimit(target, name);
+    QCOMPARE(limit.has_value(), judged);
+    if (judged)
+        COMPARE_LD_EXACT(*limit, upper);
+}
+
+void TestDose::countedAs_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<long double>("ppm");
+    QTest::addColumn<long double>("counted"); // 0: not the same ions
+    // 1 ppm N is 4.43 ppm NO3, 1 ppm P is 3.07 ppm PO4 (the guide's table).
+    QTest::newRow("NO3 as N") << "NO3"
+                              << "N" << 4.43L << 1.0L;
+    QTest::newRow("N as NO3") << "n"
+                              << "NO3" << 1.0L << 4.43L;
+    QTest::newRow("PO4 as P") << "PO4"
+                              << "P" << 3.07L << 1.0L;
+    QTest::newRow("S as SO4") << "S"
+                              << "SO4" << 1.0L << 3.0L;
+    QTest::newRow("different nutrients") << "NO3"
+                                         << "PO4" << 10.0L << 0.0L;
+    QTest::newRow("the same nutrient") << "NO3"
+                                       << "NO3" << 10.0L << 0.0L;
+}
+
+void TestDose::countedAs() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(long double, ppm);
+    QFETCH(long double, counted);
+    const std::optional<long double> result = CountedAs(ppm, from, to);
+    QCOMPARE(result.has_value(), counted != 0);
+    QCOMPARE(SameNutrientCountedOtherwise(from, to), counted != 0);
+    if (result)
+        COMPARE_LD_NEAR(*result, counted, counted * 0.002L);
 }
 
 Q_DECLARE_METATYPE(TNutrient)
@@ -331,6 +494,10 @@ void TestDose::wantedDose_data() {
                                              << false << 0.0L << 189.0L << dot << "3.08 g";
     QTest::newRow("dry, a pinch") << Row("Fe", "Fe-EDTA 13%", 13, 5.1L, 9) << 0.001L << 0.0L
                                   << false << 0.0L << 10.0L << dot << "less than 0.005 g";
+    // 13 ppm a gram into 10 l: 0.2 ppm is 0.0154 g, shown as 0.02 g, 0.004 of a teaspoon.
+    QTest::newRow("dry, less than a hundredth of a teaspoon")
+        << Row("Fe", "Fe-EDTA 13%", 13, 5.1L, 9) << 0.2L << 0.0L << false << 0.0L << 10.0L << dot
+        << "0.02 g (less than 0.01 tsp)";
     QTest::newRow("no wanted ppm")
         << kno3 << 0.0L << 10.0L << false << 500.0L << 189.0L << dot << na;
     QTest::newRow("negative wanted ppm")
@@ -428,10 +595,13 @@ void TestDose::roundTrip() {
         const long double typed = ParseFloatOrZero(shownGrams, u".");
         const DoseResult forward = CalcDose(nutrient, Input(typed, false, 0, liters), dot);
         COMPARE_LD_NEAR(forward.ppm, wanted, 0.005L * perGram + 1e-9L);
+        // A pinch the teaspoons field would show as 0.00 still reads as a dose.
         const QString tsp =
             FormatFixed(MassFromGrams(typed, nutrient.GramsPerTsp).teaspoons, 2, dot);
         QCOMPARE(dose.text,
-                 shownGrams + QStringLiteral(" g (about ") + tsp + QStringLiteral(" tsp)"));
+                 shownGrams + (tsp == QLatin1String("0.00")
+                                   ? QStringLiteral(" g (less than 0.01 tsp)")
+                                   : QStringLiteral(" g (about ") + tsp + QStringLiteral(" tsp)")));
     }
     // Forward: the ppm of the amount, asked for, shows the amount.
     const DoseResult forward = CalcDose(nutrient, input, dot);
@@ -458,8 +628,9 @@ void TestDose::alsoAdds_data() {
         << 2 << false << 100.0L << "also adds 38.67 ppm K; the N is 61.33 ppm as NO3";
     QTest::newRow("three rows, K: the nitrate once")
         << 1 << false << 100.0L << "also adds 61.33 ppm NO3 (13.85 ppm as N)";
+    // 2.873 g K and 2.276 g P in 500 ml, into 100 l: 0.05746 and 0.04552 ppm per ml.
     QTest::newRow("stock, per ml")
-        << 3 << true << 100.0L << "also adds 0.06 ppm K; the PO4 is 0.05 ppm as P";
+        << 3 << true << 100.0L << "per ml: also adds 0.0575 ppm K; the PO4 is 0.0455 ppm as P";
     QTest::newRow("dose cannot be computed") << 0 << false << 0.0L << "";
     QTest::newRow("no row selected") << 11 << false << 100.0L << "";
 }

@@ -14,8 +14,19 @@
 
 namespace {
 
-std::vector<TNutrient> load(const QByteArray &text, const QLocale &locale = QLocale::c()) {
-    return ParseNutrients(ReadNutrientEntries(IniDocument::fromBytes(text)), locale);
+std::vector<TNutrient> load(const QByteArray &text, const QLocale &locale = QLocale::c(),
+                            std::vector<NutrientLineProblem> *problems = nullptr) {
+    return ParseNutrients(ReadNutrientEntries(IniDocument::fromBytes(text)), locale, problems);
+}
+
+// Fields of a line as the loader cuts them: after each comma the rest is cut to 255
+// characters.
+int FieldCount(const QString &line) {
+    int count = 1;
+    QString rest = line;
+    for (qsizetype at; (at = rest.indexOf(QLatin1Char(','))) >= 0; ++count)
+        rest = rest.mid(at + 1, 255);
+    return count;
 }
 
 // Standard atomic weights (IUPAC abridged), g/mol.
@@ -144,6 +155,8 @@ private slots:
     void sortedIgnoringCase();
     void fields_data();
     void fields();
+    void linesThatDoNotRead_data();
+    void linesThatDoNotRead();
     void longValueCutAt255();
     void localeReadsDots_data();
     void localeReadsDots();
@@ -175,25 +188,30 @@ void TestNutrients::sortedIgnoringCase_data() {
     QTest::newRow("Iron before Zinc, keys reversed")
         << QByteArray("b=Zinc,ZnSO4,x,1,1,1\na=Iron,FeSO4,x,1,1,1\n") << QStringList{"Iron", "Zinc"}
         << english;
-    QTest::newRow("case ignored") << QByteArray("k1=potash,x\nk2=Nitrate,y\nk3=iron,z\n")
-                                  << QStringList{"iron", "Nitrate", "potash"} << english;
+    QTest::newRow("case ignored")
+        << QByteArray("k1=potash,x,t,1,1,1\nk2=Nitrate,y,t,1,1,1\nk3=iron,z,t,1,1,1\n")
+        << QStringList{"iron", "Nitrate", "potash"} << english;
     QTest::newRow("name first, compound second")
-        << QByteArray("1=K,KNO3\n2=Fe,Zn\n3=K,KCl\n") << QStringList{"Fe", "K", "K"} << english;
+        << QByteArray("1=K,KNO3,t,1,1,1\n2=Fe,Zn,t,1,1,1\n3=K,KCl,t,1,1,1\n")
+        << QStringList{"Fe", "K", "K"} << english;
     QTest::newRow("case-equal values stay together")
-        << QByteArray("1=Zinc,x\n2=IRON,FESO4\n3=Iron,FeSO4\n4=iron,feso4\n5=Boron,y\n")
+        << QByteArray("1=Zinc,x,t,1,1,1\n2=IRON,FESO4,t,1,1,1\n3=Iron,FeSO4,t,1,1,1\n"
+                      "4=iron,feso4,t,1,1,1\n5=Boron,y,t,1,1,1\n")
         << QStringList{"Boron", "IRON", "Iron", "iron", "Zinc"} << english;
     // The C locale collates by code point, still ignoring case: lower-case names do not all
     // follow the capitals.
     QTest::newRow("C locale, case ignored")
-        << QByteArray("k1=zinc,x\nk2=Nitrate,y\nk3=iron,z\nk4=Boron,w\n")
+        << QByteArray("k1=zinc,x,t,1,1,1\nk2=Nitrate,y,t,1,1,1\nk3=iron,z,t,1,1,1\n"
+                      "k4=Boron,w,t,1,1,1\n")
         << QStringList{"Boron", "iron", "Nitrate", "zinc"} << QLocale::c();
     QTest::newRow("C locale, case-equal values stay together")
-        << QByteArray("1=zinc,x\n2=IRON,FESO4\n3=Iron,FeSO4\n4=iron,feso4\n5=Boron,y\n")
+        << QByteArray("1=zinc,x,t,1,1,1\n2=IRON,FESO4,t,1,1,1\n3=Iron,FeSO4,t,1,1,1\n"
+                      "4=iron,feso4,t,1,1,1\n5=Boron,y,t,1,1,1\n")
         << QStringList{"Boron", "IRON", "Iron", "iron", "zinc"} << QLocale::c();
     QTest::newRow("C locale, letters beyond ASCII by code point")
         << QByteArray("k1=\xC3\x89"
-                      "clat,x\nk2=eau,y\nk3=Zinc,z\nk4=\xC3\xA9"
-                      "CLAT,w\n")
+                      "clat,x,t,1,1,1\nk2=eau,y,t,1,1,1\nk3=Zinc,z,t,1,1,1\nk4=\xC3\xA9"
+                      "CLAT,w,t,1,1,1\n")
         << QStringList{"eau", "Zinc",
                        QString::fromUtf8("\xC3\x89"
                                          "clat"),
@@ -234,18 +252,10 @@ void TestNutrients::fields_data() {
                                 << "NO3"
                                 << "KNO3"
                                 << "5-30 ppm" << 61.33 << 5.2 << 31;
-    QTest::newRow("three fields repeat the last") << "Fe,Chelate,7"
-                                                  << "Fe"
-                                                  << "Chelate"
-                                                  << "7" << 7.0 << 7.0 << 7;
-    QTest::newRow("three fields, text last") << "Fe,Chelate,0.1-0.5 ppm"
-                                             << "Fe"
-                                             << "Chelate"
-                                             << "0.1-0.5 ppm" << 0.0 << 0.0 << 0;
-    QTest::newRow("numbers that are not numbers") << "K,KCl,x,lots,1 tsp,many"
-                                                  << "K"
-                                                  << "KCl"
-                                                  << "x" << 0.0 << 0.0 << 0;
+    QTest::newRow("no teaspoon weight") << "Ca,CaSO4.2H2O,15-30 ppm,23.28,0,0"
+                                        << "Ca"
+                                        << "CaSO4.2H2O"
+                                        << "15-30 ppm" << 23.28 << 0.0 << 0;
     QTest::newRow("solubility halves to even") << "K,KCl,x,1,1,2.5"
                                                << "K"
                                                << "KCl"
@@ -277,15 +287,62 @@ void TestNutrients::fields() {
     QTEST(int(n.Solubility), "solubility");
 }
 
+// A line with the wrong number of fields, or a number that is not one, is not offered; each is
+// listed with its reason in the file's order, among lines that are.
+void TestNutrients::linesThatDoNotRead_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    const int count = NutrientLineProblem::FieldCount;
+    const int number = NutrientLineProblem::NotANumber;
+    QTest::newRow("too few fields") << "n24=B,H3BO3" << count << 2 << 0 << QString();
+    QTest::newRow("three fields, text last")
+        << "n25=Fe,Chelate,0.1-0.5 ppm" << count << 3 << 0 << QString();
+    QTest::newRow("one field too many")
+        << "n26=K,K2SO4,10-30 ppm,44.88,extra,6.4,11" << count << 7 << 0 << QString();
+    QTest::newRow("a comma at the end")
+        << "n27=K,KCl,10-30 ppm,52.45,4.5,34," << count << 7 << 0 << QString();
+    QTest::newRow("percent not a number")
+        << "n28=K,KCl,x,lots,1,34" << number << 6 << 4 << QStringLiteral("lots");
+    QTest::newRow("teaspoons with a unit")
+        << "n29=K,KCl,x,52.45,1 tsp,34" << number << 6 << 5 << QStringLiteral("1 tsp");
+    QTest::newRow("solubility empty") << "n30=K,KCl,x,52.45,4.5," << number << 6 << 6 << QString();
+}
+
+void TestNutrients::linesThatDoNotRead() {
+    QFETCH(QString, line);
+    QFETCH(int, reason);
+    QFETCH(int, fields);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    std::vector<NutrientLineProblem> problems;
+    const auto nutrients = load("[nutrients]\nz=Zn,ZnSO4,0.1 ppm,40,1,50\n" + line.toUtf8() +
+                                    "\na=NO3,KNO3,5-30 ppm,61.33,5.2,31\n",
+                                QLocale::c(), &problems);
+    QCOMPARE(NutrientListTexts(nutrients), QStringList({"NO3 in KNO3", "Zn in ZnSO4"}));
+    QCOMPARE(problems.size(), std::size_t(1));
+    QCOMPARE(problems[0].entry, line);
+    QCOMPARE(int(problems[0].reason), reason);
+    QCOMPARE(problems[0].fields, fields);
+    if (reason == NutrientLineProblem::NotANumber) {
+        QCOMPARE(problems[0].field, field);
+        QCOMPARE(problems[0].text, text);
+    }
+}
+
 // The value after "=" is cut to 255 characters before the fields are split: fields that start
-// beyond the cut are lost and the last field left is repeated.
+// beyond the cut are lost, and the line, short of them, is not offered.
 void TestNutrients::longValueCutAt255() {
     const QString target(300, 'x');
-    const auto nutrients = load("[nutrients]\nk=Fe,C," + target.toUtf8() + ",12.5,5.2,31\n");
-    QCOMPARE(nutrients.size(), std::size_t(1));
-    QCOMPARE(nutrients[0].Target, QString(255 - 5, 'x'));
-    QCOMPARE(double(nutrients[0].Percent), 0.0);
-    QCOMPARE(nutrients[0].Solubility, 0);
+    std::vector<NutrientLineProblem> problems;
+    const auto nutrients =
+        load("[nutrients]\nk=Fe,C," + target.toUtf8() + ",12.5,5.2,31\n", QLocale::c(), &problems);
+    QVERIFY(nutrients.empty());
+    QCOMPARE(problems.size(), std::size_t(1));
+    QCOMPARE(problems[0].reason, NutrientLineProblem::FieldCount);
+    QCOMPARE(problems[0].fields, 3);
 
     // A value of exactly 255 characters is kept whole.
     const QString fitting(255 - 13, 'y');
@@ -314,15 +371,22 @@ void TestNutrients::localeReadsDots() {
     QCOMPARE(nutrients[0].Solubility, 8);
     QCOMPARE(double(nutrients[1].Percent), 1.0);
     QCOMPARE(nutrients[1].Solubility, 3);
-    // A field holding the locale's own separator is read as DotToLocal leaves it.
+    // A field holding the locale's own separator is read as DotToLocal leaves it; one that
+    // then holds two separators is no number, and its line is not offered.
     const QString sep = locale.decimalPoint();
     if (sep != QLatin1String(",")) {
-        const QString value = "Fe,C,x,1" + sep + "5,2.5" + sep + "1,3.5";
+        const QString value = "Fe,C,x,1" + sep + "5,2.5,3.5\nm=K,C,x,1,2.5" + sep + "1,3";
+        std::vector<NutrientLineProblem> problems;
         const auto odd = ParseNutrients(
-            ReadNutrientEntries(IniDocument::fromBytes("[nutrients]\nk=" + value.toUtf8() + "\n")));
+            ReadNutrientEntries(IniDocument::fromBytes("[nutrients]\nk=" + value.toUtf8() + "\n")),
+            QLocale(), &problems);
+        QCOMPARE(odd.size(), std::size_t(1));
         QCOMPARE(double(odd[0].Percent), 1.5);
-        QCOMPARE(double(odd[0].GramsPerTsp), 0.0);
+        QCOMPARE(double(odd[0].GramsPerTsp), 2.5);
         QCOMPARE(odd[0].Solubility, 4);
+        QCOMPARE(problems.size(), std::size_t(1));
+        QCOMPARE(problems[0].field, 5);
+        QCOMPARE(problems[0].text, "2.5" + sep + "1");
     }
 }
 
@@ -361,6 +425,18 @@ void TestNutrients::largeTableAsReadPlainly() {
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
         return collator.compare(values[a], values[b]) < 0;
     });
+
+    // Only lines of six fields whose numbers read are offered.
+    const auto reads = [&](const QString &line) {
+        if (FieldCount(line) != 6)
+            return false;
+        for (int f = 4; f <= 6; ++f)
+            if (!ParseFloat(DotToLocal(TokenAt(line, comma, f), locale), locale.decimalPoint()))
+                return false;
+        return true;
+    };
+    std::erase_if(order, [&](qsizetype i) { return !reads(TokenAt(values[i], equals, 2)); });
+    QVERIFY(order.size() > 100 && order.size() < std::size_t(entries.size()));
 
     QCOMPARE(nutrients.size(), order.size());
     const auto same = [](long double a, long double b) { return a == b || (a != a && b != b); };

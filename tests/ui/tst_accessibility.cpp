@@ -112,7 +112,7 @@ void AccessibilityTest::namesOfControls_data() {
     row("rdoSolution", "Mix Stock Solution");
     row("rdoDirect", "Add dry compound directly to tank");
     row("edtSolution", "Amount of water to mix with, in ml");
-    row("edtGallons", "Tank size in gallons");
+    row("edtGallons", "Tank size in US gallons");
     row("edtLiters", "Tank size in liters");
     row("edtPPM", "Each ML of this solution added to your tank will add");
     row("edtTarget", "Suggested Tank Target Level");
@@ -146,7 +146,7 @@ void AccessibilityTest::namesOfControls_data() {
     row("btnColorGood", "Good range colour: #008000");
     row("btnColorHigh", "High range colour: #FF0000");
     row("edtDefaultSolution", "Default solution size in ml");
-    row("edtDefGal", "Default tank size in gallons");
+    row("edtDefGal", "Default tank size in US gallons");
     row("edtDefLit", "Default tank size in liters");
     row("edtDegassedCO2", "CO2 of degassed water in ppm");
     // About

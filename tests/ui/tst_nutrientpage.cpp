@@ -3,6 +3,7 @@
 
 #include "windowfixture.h"
 
+#include "ui/ColorButton.h"
 #include "ui/NumEdit.h"
 #include "ui/Platform.h"
 #include "ui/ResultEdit.h"
@@ -10,6 +11,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
@@ -42,6 +47,26 @@ constexpr const char *CompoundIni = "[co2]\n"
                                     "c=N,KNo3,1-7 ppm,13.5,5,30\n"
                                     "d=K,KCl,10-30 ppm,50,4,34\n";
 
+// Targets of every form, from the shipped table and the report. Sorted: Cu (0), Fe (1), N (2),
+// NO3 (3), PO4 (4), SO4 (5).
+constexpr const char *TargetIni = "[co2]\n"
+                                  "[nutrient]\n"
+                                  "solution=500\n"
+                                  "defgal=20\n"
+                                  "deflit=76\n"
+                                  "[nutrients]\n"
+                                  "a=NO3,KNO3,5-30 ppm,61.33,5.2,31\n"
+                                  "b=N,KNO3,1.1-6.8 ppm,13.85,5.2,31\n"
+                                  "c=PO4,KH2PO4,1-3 ppm,69.79,5.6,22\n"
+                                  "d=Cu,CuSO4.5H2O,max 0.07 ppm,25.45,5.0,32\n"
+                                  "e=Fe,Plantex CSM+B,0.1-0.5 ppm,6.53,4.3,17\n"
+                                  "f=SO4,K2SO4,no EI target,55.12,6.4,11\n";
+
+// The number a result text starts with.
+double LeadingNumber(const QString &text) {
+    return text.section(QLatin1Char(' '), 0, 0).toDouble();
+}
+
 } // namespace
 
 class NutrientPageTest : public QObject, private WindowFixture {
@@ -64,7 +89,8 @@ private slots:
     void doseAtTheLimitAsPrinted_data();
     void doseAtTheLimitAsPrinted();
     void changingCompoundKeepsAmounts();
-    void zeroTeaspoonWeightIsReportedAndStops();
+    void zeroTeaspoonWeightTakesGramsOnly();
+    void zeroTeaspoonWeightFirstInTheList();
     void emptyTableCalculatesNothing();
     void warningsAreRed();
     void wantedDoseFollowsEveryChange();
@@ -72,7 +98,29 @@ private slots:
     void wantedDoseZeroOrUnreadableIsNa();
     void alsoAddsFollowsTheDose();
     void newControlsComeAfterInTabOrder();
+    void smallResultsNeverReadZero_data();
+    void smallResultsNeverReadZero();
+    void overTheTarget_data();
+    void overTheTarget();
+    void overTheTargetTakesTheHighColour();
+    void wantedPpmFollowsTheNutrient();
+    void tankSizesWithinAFifthOfAPercent_data();
+    void tankSizesWithinAFifthOfAPercent();
+    void gallonsAreUSGallons();
+    void tableLinesThatDoNotRead();
+
+private:
+    // Chooses the compound at `index` with the keyboard, from the top of the list.
+    void chooseCompound(int index);
 };
+
+void NutrientPageTest::chooseCompound(int index) {
+    m_form->cboElement->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_form->cboElement, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(m_form->cboElement, Qt::Key_Down);
+    QCOMPARE(m_form->cboElement->currentIndex(), index);
+}
 
 void NutrientPageTest::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -102,8 +150,8 @@ void NutrientPageTest::opensWithSavedDefaultsAndNothingCalculated() {
     QCOMPARE(m_form->edtTeaspoons->text(), QStringLiteral("0.00"));
     QCOMPARE(m_form->edtTablespoons->text(), QStringLiteral("0.00"));
     QCOMPARE(m_form->edtSolution->text(), QStringLiteral("250"));
-    QCOMPARE(m_form->edtGallons->text(), QStringLiteral("20"));
-    QCOMPARE(m_form->edtLiters->text(), QStringLiteral("76"));
+    QCOMPARE(m_form->edtGallons->text(), QStringLiteral("20.0"));
+    QCOMPARE(m_form->edtLiters->text(), QStringLiteral("76.00"));
     QVERIFY(m_form->rdoSolution->isChecked());
     QVERIFY(!m_form->rdoDirect->isChecked());
     QVERIFY(m_form->edtSolution->isEnabled());
@@ -146,29 +194,29 @@ void NutrientPageTest::massConversions_data() {
 
     // KNO3: 5 g a teaspoon, 60 % NO3; stock of 250 ml, tank 76 l. The typed field keeps the
     // text as typed while it has the focus.
-    // 10 g: 6 g NO3 / 250 ml = 0.024 g/ml; * 1000 / 76 = 0.3157... -> 0.32
+    // 10 g: 6 g NO3 / 250 ml = 0.024 g/ml; * 1000 / 76 = 0.3157... -> 0.316
     QTest::newRow("grams") << "edtGrams"
                            << "10"
                            << "10"
                            << "2.00"
-                           << "0.67" << false << "0.32 ppm NO3";
+                           << "0.67" << false << "0.316 ppm NO3";
     QTest::newRow("teaspoons") << "edtTeaspoons"
                                << "2"
                                << "10.00"
                                << "2"
-                               << "0.67" << true << "0.32 ppm NO3";
-    // 1 tablespoon = 3 teaspoons = 15 g: 9 g / 250 * 1000 / 76 = 0.4736... -> 0.47
+                               << "0.67" << true << "0.316 ppm NO3";
+    // 1 tablespoon = 3 teaspoons = 15 g: 9 g / 250 * 1000 / 76 = 0.4736... -> 0.474
     QTest::newRow("tablespoons") << "edtTablespoons"
                                  << "1"
                                  << "15.00"
                                  << "3.00"
-                                 << "1" << true << "0.47 ppm NO3";
-    // 0.5 tsp: 2.5 g; 1.5 g / 250 * 1000 / 76 = 0.0789... -> 0.08
+                                 << "1" << true << "0.474 ppm NO3";
+    // 0.5 tsp: 2.5 g; 1.5 g / 250 * 1000 / 76 = 0.0789... -> 0.0789
     QTest::newRow("fraction of a teaspoon") << "edtTeaspoons"
                                             << "0.5"
                                             << "2.50"
                                             << "0.5"
-                                            << "0.17" << true << "0.08 ppm NO3";
+                                            << "0.17" << true << "0.0789 ppm NO3";
 }
 
 void NutrientPageTest::massConversions() {
@@ -238,25 +286,37 @@ void NutrientPageTest::tankSizeConversions_data() {
     QTest::addColumn<QString>("liters");
     QTest::addColumn<QString>("ppm");
 
-    // 10 g KNO3 dry: 6 g NO3 into the tank. 10 gal * 3.785412 = 37.85 -> 38 l; 6000 / 38 =
-    // 157.894... -> 157.89
+    // 10 g KNO3 dry: 6 g NO3 into the tank. 10 gal * 3.785412 = 37.854 -> 37.85 l; 6000 /
+    // 37.85 = 158.520... -> 158.52
     QTest::newRow("gallons") << "edtGallons"
                              << "10"
                              << "10"
-                             << "38"
-                             << "157.89 ppm NO3";
-    // 100 l / 3.785412 = 26.4 -> 26 gal; 6000 / 100 = 60
+                             << "37.85"
+                             << "158.52 ppm NO3";
+    // 100 l / 3.785412 = 26.417 -> 26.4 gal; 6000 / 100 = 60
     QTest::newRow("liters") << "edtLiters"
                             << "100"
-                            << "26"
+                            << "26.4"
                             << "100"
                             << "60 ppm NO3";
-    // 2 gal = 7.57 -> 8 l; 6000 / 8 = 750
+    // 2 gal = 7.5708 -> 7.57 l; 6000 / 7.57 = 792.602... -> 792.6
     QTest::newRow("small tank") << "edtGallons"
                                 << "2"
                                 << "2"
-                                << "8"
-                                << "750 ppm NO3";
+                                << "7.57"
+                                << "792.6 ppm NO3";
+    // 2.5 gal = 9.4635 -> 9.46 l; 6000 / 9.46 = 634.249... -> 634.25
+    QTest::newRow("half gallon") << "edtGallons"
+                                 << "2.5"
+                                 << "2.5"
+                                 << "9.46"
+                                 << "634.25 ppm NO3";
+    // 75.5 l / 3.785412 = 19.945 -> 19.9 gal; the dose from the liters as shown: 79.47
+    QTest::newRow("liters with a fraction") << "edtLiters"
+                                            << "75.5"
+                                            << "19.9"
+                                            << "75.5"
+                                            << "79.47 ppm NO3";
 }
 
 void NutrientPageTest::tankSizeConversions() {
@@ -369,8 +429,8 @@ void NutrientPageTest::changingCompoundKeepsAmounts() {
     QCOMPARE(m_form->edtGrams->text(), QStringLiteral("10.00"));
     QCOMPARE(m_form->edtTeaspoons->text(), QStringLiteral("2.00"));
     QCOMPARE(m_form->edtTarget->text(), QStringLiteral("1-3 ppm"));
-    // 50 %: 5 g PO4 / 250 ml * 1000 / 76 = 0.2631... -> 0.26
-    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("0.26 ppm PO4"));
+    // 50 %: 5 g PO4 / 250 ml * 1000 / 76 = 0.2631... -> 0.263
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("0.263 ppm PO4"));
 
     // Later conversions use the compound selected now: KH2PO4 weighs 4 g a teaspoon.
     typeInto(m_form->edtGrams, QStringLiteral("6"));
@@ -379,32 +439,57 @@ void NutrientPageTest::changingCompoundKeepsAmounts() {
     QVERIFY(m_failures.isEmpty());
 }
 
-void NutrientPageTest::zeroTeaspoonWeightIsReportedAndStops() {
+void NutrientPageTest::zeroTeaspoonWeightTakesGramsOnly() {
     startWindow(FixtureIni);
     clickTab(NutrientPage);
+    typeInto(m_form->edtTeaspoons, QStringLiteral("2")); // 10 g of KNO3
+    QVERIFY(m_form->lblWarning->isVisible());
     m_form->cboElement->setFocus(Qt::TabFocusReason);
     QTest::keyClick(m_form->cboElement, Qt::Key_End); // Zn, no teaspoon weight
     QCOMPARE(m_form->cboElement->currentText(), QStringLiteral("Zn in ZnSO4"));
-    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("0 ppm Zn"));
 
-    // Clearing "0.00" divides 0 by 0 at every step; 5 then divides by 0.
+    // The spoons are off and empty, and the note says why in place of the spoons' note.
+    for (TNumEdit *spoon : {m_form->edtTeaspoons, m_form->edtTablespoons}) {
+        QVERIFY(!spoon->isEnabled());
+        QCOMPARE(spoon->text(), QString());
+    }
+    QVERIFY(m_form->lblNoSpoon->isVisible());
+    QVERIFY(!m_form->lblWarning->isVisible());
+    QCOMPARE(m_form->lblNoSpoon->geometry(), m_form->lblWarning->geometry());
+    QVERIFY(m_form->cboElement->accessibleDescription().contains(QStringLiteral("grams only")));
+    // 10 g at 40 %: 4 g Zn / 250 ml * 1000 / 76 = 0.2105... per ml.
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("0.211 ppm Zn"));
+
+    // Grams are taken and worked out, with nothing to report: 2 g Zn: 0.105 ppm per ml.
     typeInto(m_form->edtGrams, QStringLiteral("5"));
-    QVERIFY(m_failures.size() >= 2);
-    QCOMPARE(m_failures.last(), QStringLiteral("Floating point division by zero."));
-    for (qsizetype i = 0; i + 1 < m_failures.size(); ++i)
-        QCOMPARE(m_failures[i], QStringLiteral("Invalid floating point operation."));
-    const qsizetype reported = m_failures.size();
+    QVERIFY(m_failures.isEmpty());
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("0.105 ppm Zn"));
+    // Clicking a spoon field does not reach it.
+    clickOn(m_form->edtTeaspoons);
+    QVERIFY(!m_form->edtTeaspoons->hasFocus());
 
-    // The conversion wrote nothing and the handler stopped before calculating.
-    QCOMPARE(m_form->edtTeaspoons->text(), QStringLiteral("0.00"));
-    QCOMPARE(m_form->edtTablespoons->text(), QStringLiteral("0.00"));
-    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("0 ppm Zn"));
+    // A compound with a teaspoon weight has its spoons back.
+    m_form->cboElement->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_form->cboElement, Qt::Key_Home);
+    QCOMPARE(m_form->cboElement->currentText(), QStringLiteral("NO3 in KNO3"));
+    QVERIFY(m_form->edtTeaspoons->isEnabled());
+    QVERIFY(m_form->edtTablespoons->isEnabled());
+    QVERIFY(!m_form->lblNoSpoon->isVisible());
+    typeInto(m_form->edtGrams, QStringLiteral("5"));
+    QCOMPARE(m_form->edtTeaspoons->text(), QStringLiteral("1.00"));
+    QVERIFY(m_failures.isEmpty());
+}
 
-    // Teaspoons times zero is fine: 0 g.
-    typeInto(m_form->edtTeaspoons, QStringLiteral("3"));
-    QCOMPARE(m_failures.size(), reported);
-    QCOMPARE(m_form->edtGrams->text(), QStringLiteral("0.00"));
-    QCOMPARE(m_form->edtTablespoons->text(), QStringLiteral("1.00"));
+// The first compound of the table without a teaspoon weight: the page opens with its spoons off.
+void NutrientPageTest::zeroTeaspoonWeightFirstInTheList() {
+    startWindow(
+        "[nutrients]\na=Ca,CaSO4.2H2O,15-30 ppm,23.28,0,0\nb=K,KCl,10-30 ppm,52.45,4.5,34\n");
+    clickTab(NutrientPage);
+    QCOMPARE(m_form->cboElement->currentText(), QStringLiteral("Ca in CaSO4.2H2O"));
+    QVERIFY(!m_form->edtTeaspoons->isEnabled());
+    QVERIFY(!m_form->edtTablespoons->isEnabled());
+    QVERIFY(m_form->lblNoSpoon->isVisible());
+    QVERIFY(m_failures.isEmpty());
 }
 
 void NutrientPageTest::emptyTableCalculatesNothing() {
@@ -418,7 +503,7 @@ void NutrientPageTest::emptyTableCalculatesNothing() {
     clickOn(m_form->rdoDirect);
     QCOMPARE(m_form->edtGrams->text(), QStringLiteral("0.00"));
     QVERIFY(!m_form->lblWarning->isVisible());
-    QCOMPARE(m_form->edtLiters->text(), QStringLiteral("38"));
+    QCOMPARE(m_form->edtLiters->text(), QStringLiteral("37.85"));
     QCOMPARE(m_form->edtPPM->text(), QStringLiteral("0 ppm"));
     QCOMPARE(m_form->edtTarget->text(), QStringLiteral("0 ppm"));
     QVERIFY(m_failures.isEmpty());
@@ -479,10 +564,15 @@ void NutrientPageTest::wantedDoseFollowsEveryChange() {
     // Typing the shown grams back gives the wanted ppm within display rounding.
     typeInto(m_form->edtGrams, QStringLiteral("0.42"));
     QCOMPARE(m_form->edtPPM->text(), QStringLiteral("2.52 ppm NO3"));
-    // The next compound by keyboard: PO4 at 50 %, 4 g a teaspoon: 5 ppm per gram.
+    // The next compound by keyboard: PO4 is another nutrient, so the 2.5 ppm meant for nitrate
+    // is cleared rather than dosed as phosphate.
     m_form->cboElement->setFocus();
     QTest::keyClick(m_form->cboElement, Qt::Key_Down);
     QCOMPARE(m_form->cboElement->currentIndex(), 1);
+    QCOMPARE(m_form->edtWantedPPM->text(), QStringLiteral("0.00"));
+    QCOMPARE(m_form->edtWantedDose->text(), QStringLiteral("n/a"));
+    // PO4 at 50 %, 4 g a teaspoon: 5 ppm per gram; 2.5 ppm is half a gram.
+    typeInto(m_form->edtWantedPPM, QStringLiteral("2.5"));
     QCOMPARE(m_form->edtWantedDose->text(), QStringLiteral("0.50 g (about 0.13 tsp)"));
     QVERIFY(m_failures.isEmpty());
 }
@@ -527,9 +617,9 @@ void NutrientPageTest::alsoAddsFollowsTheDose() {
     m_form->cboElement->setFocus();
     QTest::keyClick(m_form->cboElement, Qt::Key_End);
     QCOMPARE(m_form->cboElement->currentIndex(), 3);
-    // No amount yet: the dose adds nothing of anything.
+    // No amount yet: the dose adds nothing of anything, per ml of the stock.
     QCOMPARE(m_form->edtAlsoAdds->text(),
-             QStringLiteral("also adds 0 ppm K; the NO3 is 0 ppm as N"));
+             QStringLiteral("per ml: also adds 0 ppm K; the NO3 is 0 ppm as N"));
     // 10 g dry into 76 l: 1.3158 ppm per percent. The N row counts the same nitrate.
     clickOn(m_form->rdoDirect);
     typeInto(m_form->edtGrams, QStringLiteral("10"));
@@ -547,15 +637,17 @@ void NutrientPageTest::alsoAddsFollowsTheDose() {
     QTest::keyClick(m_form->cboElement, Qt::Key_Up);
     QCOMPARE(m_form->edtAlsoAdds->text(), QString());
     QTest::keyClick(m_form->cboElement, Qt::Key_Down);
-    // Stock mode, per ml of 10 g in 250 ml.
+    // Stock mode, per ml of 10 g in 250 ml: 0.0711 ppm N, 0.316 ppm NO3.
     clickOn(m_form->rdoSolution);
-    QCOMPARE(m_form->edtAlsoAdds->text(), QStringLiteral("also adds 0.07 ppm N (0.32 ppm as NO3)"));
+    QCOMPARE(m_form->edtAlsoAdds->text(),
+             QStringLiteral("per ml: also adds 0.0711 ppm N (0.316 ppm as NO3)"));
     // A result of "n/a" has nothing beside it.
     typeInto(m_form->edtLiters, QStringLiteral("0"));
     QCOMPARE(m_form->edtPPM->text(), QStringLiteral("n/a"));
     QCOMPARE(m_form->edtAlsoAdds->text(), QString());
     typeInto(m_form->edtLiters, QStringLiteral("76"));
-    QCOMPARE(m_form->edtAlsoAdds->text(), QStringLiteral("also adds 0.07 ppm N (0.32 ppm as NO3)"));
+    QCOMPARE(m_form->edtAlsoAdds->text(),
+             QStringLiteral("per ml: also adds 0.0711 ppm N (0.316 ppm as NO3)"));
     QVERIFY(m_failures.isEmpty());
 }
 
@@ -578,6 +670,328 @@ void NutrientPageTest::newControlsComeAfterInTabOrder() {
         QVERIFY(added->geometry().bottom() < m_form->Page3->height());
         QVERIFY(m_form->Page3->rect().contains(added->geometry()));
     }
+}
+
+void NutrientPageTest::smallResultsNeverReadZero_data() {
+    QTest::addColumn<int>("compound");
+    QTest::addColumn<bool>("dry");
+    QTest::addColumn<QString>("grams");
+    QTest::addColumn<QString>("liters");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QString>("ppm");
+    QTest::addColumn<QString>("alsoAdds");
+    QTest::addColumn<QString>("dose");
+    // 10 g of the 6.53 % trace mix in 500 ml: 0.001306 g of iron a ml; into 100 l 0.01306 ppm
+    // a ml (two decimals read 0.01), into 300 l 0.004353 (two decimals read 0).
+    QTest::newRow("trace mix, 100 l") << 1 << false << "10"
+                                      << "100"
+                                      << ""
+                                      << "0.0131 ppm Fe"
+                                      << ""
+                                      << "n/a";
+    QTest::newRow("trace mix, 300 l") << 1 << false << "10"
+                                      << "300"
+                                      << ""
+                                      << "0.00435 ppm Fe"
+                                      << ""
+                                      << "n/a";
+    // 1 g of KNO3 in 500 ml into 300 l: 0.00409 ppm NO3 a ml, 0.000923 ppm as N.
+    QTest::newRow("the NO3 as N") << 3 << false << "1"
+                                  << "300"
+                                  << ""
+                                  << "0.00409 ppm NO3"
+                                  << "per ml: the NO3 is 0.000923 ppm as N"
+                                  << "n/a";
+    // Dry iron mix into 10 l: 6.53 ppm a gram; 0.1 ppm is 0.0153 g, 0.005 of a teaspoon.
+    QTest::newRow("a pinch of the trace mix") << 1 << true << "0"
+                                              << "10"
+                                              << "0.1"
+                                              << "0 ppm Fe"
+                                              << ""
+                                              << "0.02 g (less than 0.01 tsp)";
+    // Wanted ppm takes two decimals: 0.05 ppm of iron is 0.0077 g, shown as 0.01 g.
+    QTest::newRow("an iron target of 0.05 ppm") << 1 << true << "0"
+                                                << "10"
+                                                << "0.05"
+                                                << "0 ppm Fe"
+                                                << ""
+                                                << "0.01 g (less than 0.01 tsp)";
+}
+
+void NutrientPageTest::smallResultsNeverReadZero() {
+    QFETCH(int, compound);
+    QFETCH(bool, dry);
+    QFETCH(QString, grams);
+    QFETCH(QString, liters);
+    QFETCH(QString, wanted);
+    startWindow(TargetIni);
+    clickTab(NutrientPage);
+    chooseCompound(compound);
+    if (dry)
+        clickOn(m_form->rdoDirect);
+    typeInto(m_form->edtLiters, liters);
+    typeInto(m_form->edtGrams, grams);
+    if (!wanted.isEmpty()) {
+        typeInto(m_form->edtWantedPPM, wanted);
+        QCOMPARE(m_form->edtWantedPPM->text(), wanted);
+    }
+    QTEST(m_form->edtPPM->text(), "ppm");
+    QTEST(m_form->edtAlsoAdds->text(), "alsoAdds");
+    QTEST(m_form->edtWantedDose->text(), "dose");
+    QVERIFY(m_failures.isEmpty());
+}
+
+void NutrientPageTest::overTheTarget_data() {
+    QTest::addColumn<int>("compound");
+    QTest::addColumn<bool>("dry");
+    QTest::addColumn<QString>("grams");
+    QTest::addColumn<QString>("tankField");
+    QTest::addColumn<QString>("tank");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QString>("ppm");
+    QTest::addColumn<QString>("words"); // empty: nothing said
+    // A tablespoon of KNO3 (15.6 g) dry in 20 gallons (75.71 l): 9.567 g NO3, 126.37 ppm.
+    QTest::newRow("a tablespoon of KNO3 in 20 gallons") << 3 << true << "15.6"
+                                                        << "edtGallons"
+                                                        << "20"
+                                                        << ""
+                                                        << "126.37 ppm NO3"
+                                                        << "Over the target's 30 ppm";
+    // The same mixed into 500 ml: a ml adds 0.253 ppm; a figure per ml is never judged.
+    QTest::newRow("the same as a stock solution") << 3 << false << "15.6"
+                                                  << "edtGallons"
+                                                  << "20"
+                                                  << ""
+                                                  << "0.253 ppm NO3"
+                                                  << "";
+    QTest::newRow("within the target") << 3 << true << "2"
+                                       << "edtGallons"
+                                       << "20"
+                                       << ""
+                                       << "16.2 ppm NO3"
+                                       << "";
+    // 3 g into 61.33 l is 30 ppm: at the upper end, not over it; 3.01 g is 30.1.
+    QTest::newRow("at the upper end") << 3 << true << "3"
+                                      << "edtLiters"
+                                      << "61.33"
+                                      << ""
+                                      << "30 ppm NO3"
+                                      << "";
+    QTest::newRow("a tenth over") << 3 << true << "3.01"
+                                  << "edtLiters"
+                                  << "61.33"
+                                  << ""
+                                  << "30.1 ppm NO3"
+                                  << "Over the target's 30 ppm";
+    // 0.15 g of copper sulfate: 0.0382 g Cu into 75.71 l.
+    QTest::newRow("copper over its limit") << 0 << true << "0.15"
+                                           << "edtGallons"
+                                           << "20"
+                                           << ""
+                                           << "0.504 ppm Cu"
+                                           << "Over the target's 0.07 ppm";
+    QTest::newRow("a wanted 10 ppm of phosphate") << 4 << false << "10"
+                                                  << "edtGallons"
+                                                  << "20"
+                                                  << "10"
+                                                  << "0.184 ppm PO4"
+                                                  << "Wanted ppm over the target's 3 ppm";
+    QTest::newRow("dose and wanted ppm") << 3 << true << "15.6"
+                                         << "edtGallons"
+                                         << "20"
+                                         << "40"
+                                         << "126.37 ppm NO3"
+                                         << "Dose and wanted ppm over 30 ppm";
+    QTest::newRow("a target without a range") << 5 << true << "100"
+                                              << "edtGallons"
+                                              << "20"
+                                              << "100"
+                                              << "728.04 ppm SO4"
+                                              << "";
+}
+
+void NutrientPageTest::overTheTarget() {
+    QFETCH(int, compound);
+    QFETCH(bool, dry);
+    QFETCH(QString, grams);
+    QFETCH(QString, tankField);
+    QFETCH(QString, tank);
+    QFETCH(QString, wanted);
+    QFETCH(QString, words);
+    startWindow(TargetIni);
+    clickTab(NutrientPage);
+    chooseCompound(compound);
+    if (dry)
+        clickOn(m_form->rdoDirect);
+    typeInto(m_form->findChild<TNumEdit *>(tankField), tank);
+    typeInto(m_form->edtGrams, grams);
+    if (!wanted.isEmpty())
+        typeInto(m_form->edtWantedPPM, wanted);
+
+    // The result keeps its own text; the words stand beside it.
+    QTEST(m_form->edtPPM->text(), "ppm");
+    QLabel *label = m_form->lblOverTarget;
+    QCOMPARE(label->isVisible(), !words.isEmpty());
+    QVERIFY(m_failures.isEmpty());
+    if (words.isEmpty())
+        return;
+    QCOMPARE(label->text(), words);
+    // The whole sentence fits its place, between the result and the target.
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(words) <= label->contentsRect().width());
+    QVERIFY(label->geometry().top() > m_form->edtPPM->geometry().bottom());
+    QVERIFY(label->geometry().bottom() < m_form->edtTarget->geometry().top());
+    // On the High colour, in a text colour that reads on it.
+    const QImage image = label->grab().toImage();
+    const QColor high = Platform::ToQColor(m_form->btnColorHigh->color());
+    QCOMPARE(image.pixelColor(0, 0), high);
+    QVERIFY(Platform::ContrastRatio(label->palette().color(QPalette::WindowText), high) >= 4.5);
+    // A reader hears it with the figure it is about.
+    const bool wantedOver = words.contains(QStringLiteral("anted"));
+    QCOMPARE(m_form->edtWantedDose->accessibleDescription(), wantedOver ? words : QString());
+    if (words != QStringLiteral("Wanted ppm over the target's 3 ppm"))
+        QCOMPARE(m_form->edtPPM->accessibleDescription(), words);
+
+    // Back within the target, nothing is said.
+    typeInto(m_form->edtGrams, QStringLiteral("0"));
+    typeInto(m_form->edtWantedPPM, QStringLiteral("0"));
+    QVERIFY(!label->isVisible());
+}
+
+void NutrientPageTest::overTheTargetTakesTheHighColour() {
+    startWindow(TargetIni);
+    clickTab(NutrientPage);
+    chooseCompound(3);
+    clickOn(m_form->rdoDirect);
+    typeInto(m_form->edtGrams, QStringLiteral("15.6"));
+    QVERIFY(m_form->lblOverTarget->isVisible());
+    // Red takes black text (5.3:1).
+    QCOMPARE(m_form->lblOverTarget->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+    // A navy High colour chosen on the Preferences page: the words follow it, in white.
+    const QColor navy(0x00, 0x00, 0x80);
+    Platform::SetColorChooser([navy](QWidget *, const QColor &) { return navy; });
+    clickTab(PreferencesPage);
+    clickOn(m_form->btnColorHigh);
+    Platform::SetColorChooser({});
+    clickTab(NutrientPage);
+    typeInto(m_form->edtGrams, QStringLiteral("15.7"));
+    QCOMPARE(m_form->lblOverTarget->grab().toImage().pixelColor(0, 0), navy);
+    QCOMPARE(m_form->lblOverTarget->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QVERIFY(m_failures.isEmpty());
+}
+
+void NutrientPageTest::wantedPpmFollowsTheNutrient() {
+    startWindow(TargetIni);
+    clickTab(NutrientPage);
+    chooseCompound(3); // NO3
+    typeInto(m_form->edtWantedPPM, QStringLiteral("10"));
+    // N counts the same nitrate: 10 ppm NO3 is 2.26 ppm N.
+    QTest::keyClick(m_form->cboElement, Qt::Key_Up);
+    QCOMPARE(m_form->cboElement->currentText(), QStringLiteral("N in KNO3"));
+    QCOMPARE(m_form->edtWantedPPM->text(), QStringLiteral("2.26"));
+    // Back, 2 ppm N is 8.85 ppm NO3.
+    typeInto(m_form->edtWantedPPM, QStringLiteral("2"));
+    m_form->cboElement->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_form->cboElement, Qt::Key_Down);
+    QCOMPARE(m_form->edtWantedPPM->text(), QStringLiteral("8.85"));
+    // Phosphate is another nutrient: cleared, and the dose says there is nothing to work out.
+    QTest::keyClick(m_form->cboElement, Qt::Key_Down);
+    QCOMPARE(m_form->cboElement->currentText(), QStringLiteral("PO4 in KH2PO4"));
+    QCOMPARE(m_form->edtWantedPPM->text(), QStringLiteral("0.00"));
+    QCOMPARE(m_form->edtWantedDose->text(), QStringLiteral("n/a"));
+    QVERIFY(!m_form->lblOverTarget->isVisible());
+    QVERIFY(m_failures.isEmpty());
+}
+
+void NutrientPageTest::tankSizesWithinAFifthOfAPercent_data() {
+    QTest::addColumn<QString>("gallons");
+    QTest::addColumn<QString>("liters");
+    QTest::newRow("1 gallon") << "1"
+                              << "3.79";
+    QTest::newRow("2.5 gallons") << "2.5"
+                                 << "9.46";
+    QTest::newRow("3 gallons") << "3"
+                               << "11.36";
+    QTest::newRow("20 gallons") << "20"
+                                << "75.71";
+}
+
+// 10 g of KNO3 dry in a tank typed in gallons, against the exact US gallon (231 cubic inches,
+// 3.785411784 l).
+void NutrientPageTest::tankSizesWithinAFifthOfAPercent() {
+    QFETCH(QString, gallons);
+    startWindow(TargetIni);
+    clickTab(NutrientPage);
+    chooseCompound(3);
+    clickOn(m_form->rdoDirect);
+    typeInto(m_form->edtGrams, QStringLiteral("10"));
+    typeInto(m_form->edtGallons, gallons);
+    QCOMPARE(m_form->edtGallons->text(), gallons);
+    QTEST(m_form->edtLiters->text(), "liters");
+    const double exact = 10 * 0.6133 * 1000 / (gallons.toDouble() * 3.785411784);
+    const double shown = LeadingNumber(m_form->edtPPM->text());
+    const double error = std::abs(shown / exact - 1);
+    qInfo("%s gallons: %s, exact %.3f, %.3f %%", qPrintable(gallons),
+          qPrintable(m_form->edtPPM->text()), exact, 100 * error);
+    QVERIFY2(error < 0.002, qPrintable(QString::number(100 * error)));
+    // Leaving the field shows the gallons at their one decimal.
+    QTest::keyClick(m_form->edtGallons, Qt::Key_Tab);
+    QCOMPARE(m_form->edtGallons->text(), QString::number(gallons.toDouble(), 'f', 1));
+    QVERIFY(m_failures.isEmpty());
+}
+
+void NutrientPageTest::gallonsAreUSGallons() {
+    startWindow(TargetIni);
+    clickTab(NutrientPage);
+    QCOMPARE(m_form->edtGallons->accessibleName(), QStringLiteral("Tank size in US gallons"));
+    QVERIFY(m_form->edtGallons->toolTip().contains(QStringLiteral("US gallons")));
+    QVERIFY(m_form->edtGallons->toolTip().contains(QStringLiteral("4.54609")));
+}
+
+// The three faults of a hand-edited table, among good lines: two lines are not offered and are
+// told of once the window is up; the line without a teaspoon weight is offered.
+void NutrientPageTest::tableLinesThatDoNotRead() {
+    writeSettings("[nutrients]\n"
+                  "n01=NO3,KNO3,5-30 ppm,61.33,5.2,31\n"
+                  "n24=B,H3BO3\n"
+                  "n25=K,K2SO4,10-30 ppm,44.88,extra,6.4,11\n"
+                  "n26=Ca,CaSO4.2H2O,15-30 ppm,23.28,0,0\n"
+                  "n27=Mg,MgSO4.7H2O,5-10 ppm,lots,5.1,113\n");
+    m_form = std::make_unique<TForm1>(m_dir->path());
+    QCoreApplication::processEvents();
+    QVERIFY(m_failures.isEmpty());
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTRY_COMPARE(m_failures.size(), 1);
+    const QString message = m_failures.first();
+    const QStringList told = {
+        QStringLiteral("n24=B,H3BO3 (it has 2 fields, not 6)"),
+        QStringLiteral("n25=K,K2SO4,10-30 ppm,44.88,extra,6.4,11 (it has 7 fields, not 6)"),
+        QStringLiteral("n27=Mg,MgSO4.7H2O,5-10 ppm,lots,5.1,113 (its Percent \"lots\" is not a "
+                       "number)")};
+    qsizetype at = 0;
+    for (const QString &line : told) {
+        const qsizetype found = message.indexOf(line);
+        QVERIFY2(found > at, qPrintable(message)); // in the file's order
+        at = found;
+    }
+    QVERIFY(message.contains(QDir::toNativeSeparators(settingsPath())));
+    QVERIFY(!message.contains(QStringLiteral("n26")));
+    // Told once, and only the lines that read are offered.
+    clickTab(NutrientPage);
+    QTest::qWait(50);
+    QCOMPARE(m_failures.size(), 1);
+    QCOMPARE(m_form->cboElement->count(), 2);
+    QCOMPARE(m_form->cboElement->itemText(0), QStringLiteral("Ca in CaSO4.2H2O"));
+    QCOMPARE(m_form->cboElement->itemText(1), QStringLiteral("NO3 in KNO3"));
+    QVERIFY(!m_form->edtTeaspoons->isEnabled());
+    QVERIFY(m_form->lblNoSpoon->isVisible());
+    // The log counts every entry read, as at every start.
+    QFile log(m_dir->filePath(QStringLiteral("DEBUG.LOG")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromLocal8Bit(log.readAll())
+                .contains(QStringLiteral(":process nutrients: 5\r\n")));
 }
 
 QTEST_MAIN(NutrientPageTest)

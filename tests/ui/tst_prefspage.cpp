@@ -169,8 +169,8 @@ void PrefsPageTest::defaultTankSize() {
     QTEST(m_form->edtDefGal->text(), "gallons");
     QTEST(m_form->edtDefLit->text(), "liters");
     // The nutrient page takes new defaults only at the next start.
-    QCOMPARE(m_form->edtGallons->text(), QStringLiteral("50"));
-    QCOMPARE(m_form->edtLiters->text(), QStringLiteral("189"));
+    QCOMPARE(m_form->edtGallons->text(), QStringLiteral("50.0"));
+    QCOMPARE(m_form->edtLiters->text(), QStringLiteral("189.00"));
     QVERIFY(m_failures.isEmpty());
 }
 
@@ -248,8 +248,8 @@ void PrefsPageTest::chosenColoursSurviveRestart() {
     clickTab(PreferencesPage);
     QCOMPARE(faceColour(m_form->btnColorLow), QColor(0x12, 0x34, 0x56));
     // The new default tank size reaches the nutrient page at this start.
-    QCOMPARE(m_form->edtGallons->text(), QStringLiteral("10"));
-    QCOMPARE(m_form->edtLiters->text(), QStringLiteral("38"));
+    QCOMPARE(m_form->edtGallons->text(), QStringLiteral("10.0"));
+    QCOMPARE(m_form->edtLiters->text(), QStringLiteral("38.00"));
     // A new run starts the chooser on black again.
     m_answer.reset();
     clickOn(m_form->btnColorGood);

@@ -196,7 +196,7 @@ void WindowTest::startUp() {
         {m_form->edtCO2Min, "10.0"},         {m_form->edtCO2Max, "25.0"},
         {m_form->edtDefaultSolution, "500"}, {m_form->edtDefGal, "50"},
         {m_form->edtDefLit, "189"},          {m_form->edtSolution, "500"},
-        {m_form->edtGallons, "50"},          {m_form->edtLiters, "189"},
+        {m_form->edtGallons, "50.0"},        {m_form->edtLiters, "189.00"},
     };
     for (const auto &[edit, text] : prefs)
         QCOMPARE(edit->text(), QString::fromLatin1(text));
@@ -311,7 +311,7 @@ void WindowTest::traceFaultsKeepTheSettings() {
     QCOMPARE(m_form->edtPhStart->text(), QStringLiteral("6.5"));
     QCOMPARE(m_form->edtPhStep->text(), QStringLiteral("0.3"));
     QCOMPARE(m_form->edtDefaultSolution->text(), QStringLiteral("250"));
-    QCOMPARE(m_form->edtGallons->text(), QStringLiteral("20"));
+    QCOMPARE(m_form->edtGallons->text(), QStringLiteral("20.0"));
     QCOMPARE(m_form->cboElement->count(), 2);
 
     clickTab(PreferencesPage);
@@ -417,8 +417,8 @@ void WindowTest::otherPagesBuiltWhenNeeded() {
     QCOMPARE(m_form->edtPhStep->text(), QStringLiteral("0.3"));
     QCOMPARE(m_form->edtDefaultSolution->text(), QStringLiteral("250"));
     QCOMPARE(m_form->edtSolution->text(), QStringLiteral("250"));
-    QCOMPARE(m_form->edtGallons->text(), QStringLiteral("20"));
-    QCOMPARE(m_form->edtLiters->text(), m_form->edtDefLit->text());
+    QCOMPARE(m_form->edtGallons->text(), QStringLiteral("20.0"));
+    QCOMPARE(m_form->edtLiters->text(), m_form->edtDefLit->text() + QStringLiteral(".00"));
     QCOMPARE(m_form->cboElement->count(), 2);
     QCOMPARE(m_form->cboElement->currentIndex(), 0);
     QCOMPARE(m_form->edtTarget->text(), QStringLiteral("0.1-0.5 ppm"));
