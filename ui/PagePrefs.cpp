@@ -83,6 +83,8 @@ void TForm1::btnColorGoodClick() {
 }
 void TForm1::btnColorHighClick() {
     chooseColorFor(btnColorHigh);
+    // The words over the target stand on this colour.
+    showOverTarget();
 }
 
 // One chooser for the run, shared by the three buttons (the platform keeps the dialog). It

@@ -874,7 +874,6 @@ void NutrientPageTest::overTheTargetTakesTheHighColour() {
     clickOn(m_form->btnColorHigh);
     Platform::SetColorChooser({});
     clickTab(NutrientPage);
-    typeInto(m_form->edtGrams, QStringLiteral("15.7"));
     QCOMPARE(m_form->lblOverTarget->grab().toImage().pixelColor(0, 0), navy);
     QCOMPARE(m_form->lblOverTarget->palette().color(QPalette::WindowText), QColor(Qt::white));
     QVERIFY(m_failures.isEmpty());
