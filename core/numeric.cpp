@@ -174,14 +174,65 @@ bool ConvertPlainDecimal(const ScannedNumber &n, long double &out) {
     return true;
 }
 
+// Digits as an unsigned 64-bit number; false when they do not fit.
+bool WholeNumber(const char *begin, const char *end, std::uint64_t &out) {
+    out = 0;
+    const auto res = std::from_chars(begin, end, out);
+    return begin == end || (res.ec == std::errc() && res.ptr == end);
+}
+
+long double WholeValue(const char *begin, const char *end) {
+    long double value = 0;
+    std::from_chars(begin, end, value);
+    return value;
+}
+
+// A fraction's value: (whole * denominator + numerator) / denominator in one division, exact
+// operands and a single rounding, as long as they fit in 64 bits; else whole + numerator /
+// denominator. A 0 below the line or a line without digits is no number.
+ParseStatus FractionValue(const ScannedNumber &n, long double &out) {
+    if (n.numerator.isEmpty() || n.denominator.isEmpty())
+        return ParseStatus::Invalid;
+    const char *w = n.plain.data();
+    const char *num = n.numerator.data();
+    const char *den = n.denominator.data();
+    const char *wEnd = w + n.plain.size();
+    const char *numEnd = num + n.numerator.size();
+    const char *denEnd = den + n.denominator.size();
+    std::uint64_t whole = 0;
+    std::uint64_t above = 0;
+    std::uint64_t below = 0;
+    const bool fits = WholeNumber(w, wEnd, whole) && WholeNumber(num, numEnd, above) &&
+                      WholeNumber(den, denEnd, below);
+    if (fits && below == 0)
+        return ParseStatus::Invalid;
+    std::uint64_t total = 0;
+    if (fits && !__builtin_mul_overflow(whole, below, &total) &&
+        !__builtin_add_overflow(total, above, &total)) {
+        out = static_cast<long double>(total) / static_cast<long double>(below);
+        return ParseStatus::Ok;
+    }
+    const long double denominator = WholeValue(den, denEnd);
+    if (denominator == 0)
+        return ParseStatus::Invalid;
+    out = WholeValue(w, wEnd) + WholeValue(num, numEnd) / denominator;
+    return ParseStatus::Ok;
+}
+
 // The program's grammar with `separator`, converted in one step from the decimal text to long
 // double (no double detour), independent of the C locale. The text is already trimmed.
-ParseStatus ParseNumber(QStringView text, QStringView separator, long double &out) {
-    const ScannedNumber n = ScanNumber(text, NumberGrammar::Program(separator));
+ParseStatus ParseNumber(QStringView text, QStringView separator, long double &out,
+                        bool fractions = false) {
+    NumberGrammar grammar = NumberGrammar::Program(separator);
+    grammar.fractions = fractions;
+    const ScannedNumber n = ScanNumber(text, grammar);
     if (!n.complete)
         return ParseStatus::Invalid;
     long double value = 0;
-    if (!ConvertPlainDecimal(n, value)) {
+    if (n.fraction) {
+        if (FractionValue(n, value) != ParseStatus::Ok)
+            return ParseStatus::Invalid;
+    } else if (!ConvertPlainDecimal(n, value)) {
         const char *begin = n.plain.data();
         const char *end = begin + n.plain.size();
         const auto res = std::from_chars(begin, end, value);
@@ -470,7 +521,7 @@ QString FormatSignificant(long double value, int digits, const QString &decimalS
     return text;
 }
 
-long double ParseFieldValue(const QString &text, const QLocale &locale) {
+long double ParseFieldValue(const QString &text, const QLocale &locale, bool fractions) {
     QString cleaned = text;
     const QString group = locale.groupSeparator();
     if (!group.isEmpty())
@@ -481,7 +532,7 @@ long double ParseFieldValue(const QString &text, const QLocale &locale) {
     if (trimmed == u"-")
         return -0.0L;
     long double value = 0;
-    if (ParseNumber(trimmed, locale.decimalPoint(), value) != ParseStatus::Ok)
+    if (ParseNumber(trimmed, locale.decimalPoint(), value, fractions) != ParseStatus::Ok)
         throw Failure(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     return value;
 }
@@ -492,12 +543,22 @@ NumberGrammar NumberGrammar::Program(QStringView decimalSeparator) {
     return g;
 }
 
-NumberGrammar NumberGrammar::Typing(QStringView decimalSeparator) {
+NumberGrammar NumberGrammar::Typing(QStringView decimalSeparator, bool fractions) {
     NumberGrammar g;
     g.signs = MinusOnly;
     g.decimal = decimalSeparator;
     g.exponent = UpperCaseE;
     g.unfinished = true;
+    g.fractions = fractions;
+    return g;
+}
+
+NumberGrammar NumberGrammar::Pasted(QStringView decimalSeparator) {
+    NumberGrammar g;
+    g.decimal = decimalSeparator;
+    g.fractions = true;
+    g.eitherMark = true;
+    g.embedded = true;
     return g;
 }
 
@@ -661,7 +722,40 @@ char DigitChar(int digit) {
     return static_cast<char>(digit < 10 ? '0' + digit : 'a' + digit - 10);
 }
 
+struct VulgarFraction {
+    char16_t character;
+    char numerator;
+    char denominator[3];
+};
+
+constexpr VulgarFraction VulgarFractions[] = {
+    {u'\u00bc', '1', "4"}, {u'\u00bd', '1', "2"},  {u'\u00be', '3', "4"}, {u'\u2150', '1', "7"},
+    {u'\u2151', '1', "9"}, {u'\u2152', '1', "10"}, {u'\u2153', '1', "3"}, {u'\u2154', '2', "3"},
+    {u'\u2155', '1', "5"}, {u'\u2156', '2', "5"},  {u'\u2157', '3', "5"}, {u'\u2158', '4', "5"},
+    {u'\u2159', '1', "6"}, {u'\u215a', '5', "6"},  {u'\u215b', '1', "8"}, {u'\u215c', '3', "8"},
+    {u'\u215d', '5', "8"}, {u'\u215e', '7', "8"},  {u'\u2189', '0', "3"},
+};
+
+const VulgarFraction *FindVulgar(QChar c) {
+    for (const VulgarFraction &v : VulgarFractions)
+        if (v.character == c.unicode())
+            return &v;
+    return nullptr;
+}
+
+bool IsAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
 } // namespace
+
+bool IsVulgarFraction(QChar c) {
+    return FindVulgar(c) != nullptr;
+}
+
+bool IsFractionSlash(QChar c) {
+    return c == u'/' || c == u'\u2044' || c == u'\u2215';
+}
 
 ScannedNumber ScanNumber(QStringView text, const NumberGrammar &g) {
     ScannedNumber n;
@@ -697,12 +791,103 @@ ScannedNumber ScanNumber(QStringView text, const NumberGrammar &g) {
         return complete;
     };
 
+    const auto finish = [&] {
+        n.length = i;
+        n.complete = endGroups() && (g.embedded || i == end);
+        return n;
+    };
+    // ASCII digits from `at` on, into `out`.
+    const auto plainDigits = [&](qsizetype &at, QVarLengthArray<char, 24> &out) {
+        for (; at < end && IsAsciiDigit(text[at]); ++at)
+            out.push_back(static_cast<char>(text[at].unicode()));
+    };
+    const auto takeVulgar = [&](qsizetype at) {
+        const VulgarFraction *v = FindVulgar(text[at]);
+        n.fraction = true;
+        n.numerator.push_back(v->numerator);
+        for (const char *d = v->denominator; *d; ++d)
+            n.denominator.push_back(*d);
+        i = at + 1;
+    };
+
+    if (g.fractions && i < end && IsVulgarFraction(text[i])) {
+        n.plain.push_back('0');
+        takeVulgar(i);
+        return finish();
+    }
     if (!takeDigits(n.integerDigits))
         return n;
-    if (!g.decimal.isEmpty() && text.sliced(i).startsWith(g.decimal)) {
+    // A fraction after the whole number's digits: "1/4", "1 1/2", "1¼", "1 ¼"; while typed also
+    // "1 ", "1 1" and a line without digits below it.
+    if (g.fractions && !g.locale && n.integerDigits > 0) {
+        qsizetype j = i;
+        while (j < end && text[j] == u' ')
+            ++j;
+        const bool blank = j > i;
+        if (j < end && IsVulgarFraction(text[j])) {
+            takeVulgar(j);
+            return finish();
+        }
+        if (!blank && j < end && IsFractionSlash(text[j])) {
+            // The digits read stand above the line.
+            for (const char c : n.plain)
+                n.numerator.push_back(c);
+            n.plain.clear();
+            n.plain.push_back('0');
+            n.integerDigits = 0;
+            n.fraction = true;
+            i = j + 1;
+            plainDigits(i, n.denominator);
+            if (n.denominator.isEmpty() && !g.unfinished)
+                return n;
+            return finish();
+        }
+        if (blank) {
+            qsizetype k = j;
+            QVarLengthArray<char, 24> above;
+            plainDigits(k, above);
+            if (k == end && g.unfinished) {
+                n.fraction = true;
+                n.numerator = above;
+                i = k;
+                return finish();
+            }
+            if (!above.isEmpty() && k < end && IsFractionSlash(text[k])) {
+                QVarLengthArray<char, 24> below;
+                ++k;
+                plainDigits(k, below);
+                if (!below.isEmpty() || g.unfinished) {
+                    n.fraction = true;
+                    n.numerator = above;
+                    n.denominator = below;
+                    i = k;
+                    return finish();
+                }
+            }
+            // Not a fraction: the number ends before the blank.
+        }
+    }
+    // The decimal mark's length at `at`; 0 for none. Among other text, a mark with no digit
+    // after it is punctuation.
+    const auto markAt = [&](qsizetype at) -> qsizetype {
+        if (at >= end)
+            return 0;
+        qsizetype length = 0;
+        if (!g.decimal.isEmpty() && text.sliced(at).startsWith(g.decimal))
+            length = g.decimal.size();
+        else if (g.eitherMark && (text[at] == u'.' || text[at] == u','))
+            length = 1;
+        if (length > 0 && g.embedded) {
+            qsizetype digitLength = 1;
+            if (DigitAt(text, at + length, g, digitLength) < 0)
+                return 0;
+        }
+        return length;
+    };
+    if (const qsizetype mark = markAt(i); mark > 0) {
         if (!endGroups())
             return n;
-        i += g.decimal.size();
+        i += mark;
         n.plain.push_back('.');
         takeDigits(n.fractionDigits);
     }
@@ -728,8 +913,7 @@ ScannedNumber ScanNumber(QStringView text, const NumberGrammar &g) {
     } else if (!mantissa && !g.unfinished) {
         return n;
     }
-    n.complete = endGroups() && i == end;
-    return n;
+    return finish();
 }
 
 std::optional<double> ParseDouble(QStringView text, const NumberGrammar &grammar) {
@@ -756,4 +940,216 @@ std::optional<std::int64_t> ParseInteger(QStringView text, const NumberGrammar &
         return std::nullopt;
     const auto value = static_cast<std::int64_t>(magnitude);
     return n.negative ? -value : value;
+}
+
+namespace {
+
+struct UnitWord {
+    const char *word; // lower case
+    Unit unit;
+};
+
+// The words that name a field's unit. "KH" alone names a quantity, not a unit: "KH 71 ppm".
+constexpr UnitWord UnitWords[] = {
+    {"g", Unit::Grams},
+    {"gr", Unit::Grams},
+    {"gram", Unit::Grams},
+    {"grams", Unit::Grams},
+    {"gramme", Unit::Grams},
+    {"grammes", Unit::Grams},
+    {"tsp", Unit::Teaspoons},
+    {"tsps", Unit::Teaspoons},
+    {"teaspoon", Unit::Teaspoons},
+    {"teaspoons", Unit::Teaspoons},
+    {"tbsp", Unit::Tablespoons},
+    {"tbsps", Unit::Tablespoons},
+    {"tbs", Unit::Tablespoons},
+    {"tablespoon", Unit::Tablespoons},
+    {"tablespoons", Unit::Tablespoons},
+    {"ml", Unit::Milliliters},
+    {"milliliter", Unit::Milliliters},
+    {"milliliters", Unit::Milliliters},
+    {"millilitre", Unit::Milliliters},
+    {"millilitres", Unit::Milliliters},
+    {"gal", Unit::Gallons},
+    {"gals", Unit::Gallons},
+    {"gallon", Unit::Gallons},
+    {"gallons", Unit::Gallons},
+    {"l", Unit::Liters},
+    {"ltr", Unit::Liters},
+    {"liter", Unit::Liters},
+    {"liters", Unit::Liters},
+    {"litre", Unit::Liters},
+    {"litres", Unit::Liters},
+    {"dkh", Unit::KHDegrees},
+    {"\u00b0dkh", Unit::KHDegrees},
+    {"\u00b0kh", Unit::KHDegrees},
+    {"ppm", Unit::Ppm},
+    {"mg/l", Unit::Ppm},
+    {"ph", Unit::PH},
+};
+
+Unit UnitNamed(const QString &word) {
+    const QString lower = word.toLower();
+    for (const UnitWord &w : UnitWords)
+        if (lower == QString::fromUtf8(w.word))
+            return w.unit;
+    return Unit::None;
+}
+
+bool IsMark(QChar c) {
+    return c == u'.' || c == u',';
+}
+
+bool IsSign(QChar c) {
+    return c == u'-' || c == u'+';
+}
+
+// Where a number may begin: a digit, a fraction character, a decimal mark before a digit, or a
+// sign before any of them; never inside a word ("CO2", "H3BO3").
+bool NumberStartsAt(QStringView t, qsizetype i) {
+    if (i > 0 && t[i - 1].isLetterOrNumber())
+        return false;
+    qsizetype at = i;
+    if (IsSign(t[at]))
+        ++at;
+    if (at >= t.size())
+        return false;
+    if (IsAsciiDigit(t[at]) || IsVulgarFraction(t[at]))
+        return true;
+    return IsMark(t[at]) && at + 1 < t.size() && IsAsciiDigit(t[at + 1]);
+}
+
+struct Span {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+// The text's own span of `span`, from the first to the last character it covers.
+QString Quote(QStringView original, Span span) {
+    return original.sliced(span.begin, span.end - span.begin).trimmed().toString();
+}
+
+} // namespace
+
+PastedNumber ReadPasted(QStringView original, QStringView decimalSeparator, Unit own) {
+    // The same length as the original, so spans quote it: the signs, lines and blanks that look
+    // alike read alike.
+    QString t = original.toString();
+    for (QChar &c : t) {
+        if (c == u'\u2212')
+            c = u'-';
+        else if (c == u'\u2044' || c == u'\u2215')
+            c = u'/';
+        else if (c == u'\t' || c == u'\u00a0' || c == u'\u202f' || c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+
+    PastedNumber result;
+    const NumberGrammar grammar = NumberGrammar::Pasted(decimalSeparator);
+    QList<Span> numbers;
+    ScannedNumber found;
+    for (qsizetype i = 0; i < t.size();) {
+        if (!NumberStartsAt(t, i)) {
+            // Past a word with digits in it as a whole.
+            if (t[i].isLetterOrNumber()) {
+                while (i < t.size() && t[i].isLetterOrNumber())
+                    ++i;
+            } else {
+                ++i;
+            }
+            continue;
+        }
+        const ScannedNumber n = ScanNumber(QStringView(t).sliced(i), grammar);
+        if (!n.complete || n.length == 0) {
+            qsizetype stop = i;
+            while (stop < t.size() && t[stop] != u' ')
+                ++stop;
+            result.outcome = PastedNumber::NotANumber;
+            result.text = Quote(original, {i, stop});
+            return result;
+        }
+        const Span span{i, i + n.length};
+        // A second decimal mark: "1,234.5" is one number written with grouping, not read here.
+        if (span.end + 1 < t.size() && IsMark(t[span.end]) && IsAsciiDigit(t[span.end + 1])) {
+            qsizetype stop = span.end + 1;
+            while (stop < t.size() && (IsAsciiDigit(t[stop]) || IsMark(t[stop])))
+                ++stop;
+            result.outcome = PastedNumber::TwoMarks;
+            result.text = Quote(original, {i, stop});
+            return result;
+        }
+        numbers << span;
+        found = n;
+        i = span.end;
+    }
+    if (numbers.isEmpty()) {
+        result.text = original.trimmed().toString();
+        return result;
+    }
+    if (numbers.size() > 1) {
+        result.outcome = PastedNumber::SeveralNumbers;
+        result.text = original.trimmed().toString();
+        return result;
+    }
+    const Span number = numbers.front();
+
+    // The words outside the number: letters, a degree sign, and a line between letters (mg/l).
+    for (qsizetype i = 0; i < t.size();) {
+        if (i >= number.begin && i < number.end) {
+            i = number.end;
+            continue;
+        }
+        const auto wordChar = [&](qsizetype at) {
+            if (at >= t.size() || (at >= number.begin && at < number.end))
+                return false;
+            if (t[at].isLetter() || t[at] == u'\u00b0')
+                return true;
+            return t[at] == u'/' && at > 0 && t[at - 1].isLetter() && at + 1 < t.size() &&
+                   t[at + 1].isLetter();
+        };
+        if (!wordChar(i)) {
+            ++i;
+            continue;
+        }
+        const qsizetype begin = i;
+        while (wordChar(i))
+            ++i;
+        const Unit unit = UnitNamed(t.sliced(begin, i - begin));
+        if (unit != Unit::None && unit != own) {
+            result.outcome = PastedNumber::OtherUnit;
+            result.unit = unit;
+            result.text = Quote(original, {std::min(begin, number.begin), std::max(i, number.end)});
+            return result;
+        }
+    }
+
+    // The number as the field writes it.
+    QString written;
+    bool blank = false;
+    for (qsizetype i = number.begin; i < number.end; ++i) {
+        const QChar c = t[i];
+        if (c == u' ') {
+            blank = true;
+            continue;
+        }
+        if (blank && !written.isEmpty())
+            written += u' ';
+        blank = false;
+        if (c == u'+' && written.isEmpty())
+            continue;
+        if (!found.fraction && IsMark(c))
+            written += decimalSeparator;
+        else if (c == u'e')
+            written += u'E';
+        else
+            written += c;
+    }
+    result.outcome = PastedNumber::Taken;
+    result.text = written;
+    result.negative = found.negative;
+    result.fraction = found.fraction;
+    result.decimals = !found.fraction && found.plain.contains('.');
+    result.fractionDigits = found.fractionDigits;
+    return result;
 }

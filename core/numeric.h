@@ -52,8 +52,11 @@ QString FormatSignificant(long double value, int digits, const QString &decimalS
 // Text to value: grouping characters removed, empty gives 0, a lone minus -0; anything else that
 // is not a number throws Failure("'<text>' is not a valid floating point value").
 // Accepted: blanks around, [sign] digits [separator digits] [E|e [sign] digits]; a magnitude too
-// small for long double reads as 0, one too large fails.
-long double ParseFieldValue(const QString &text, const QLocale &locale = QLocale());
+// small for long double reads as 0, one too large fails. With `fractions`, also a fraction
+// (1/4, 1 1/2, the vulgar fraction characters, 1¼): the exact quotient, one rounding where the
+// whole, numerator and denominator are whole numbers below 2^64; a 0 below the line fails.
+long double ParseFieldValue(const QString &text, const QLocale &locale = QLocale(),
+                            bool fractions = false);
 
 // The one reader of number texts. Every number the program reads - a field's text while it is
 // typed and when it is read, the nutrient table, the chart's cells, the settings file - is
@@ -95,11 +98,21 @@ struct NumberGrammar {
     bool unfinished = false; // a text being typed: digits may be missing, but an exponent mark
                              // still needs a digit before it
     const LocaleNumberForms *locale = nullptr; // the locale's forms as well
+    // A fraction after the sign: [whole blanks] numerator / denominator, or [whole [blanks]] a
+    // vulgar fraction character. '/', U+2044 and U+2215 draw the line; whole numbers only.
+    bool fractions = false;
+    bool eitherMark = false; // '.' and ',' separate the decimals too, whatever `decimal` is
+    // The number stands among other text: it ends where the grammar stops taking characters
+    // (`length`), and a decimal mark is part of it only with a digit after it.
+    bool embedded = false;
 
     // The program's own numbers: fields, the nutrient table, the chart's cells.
     static NumberGrammar Program(QStringView decimalSeparator);
-    // A field's text while it is typed: no '+', the exponent mark 'E'.
-    static NumberGrammar Typing(QStringView decimalSeparator);
+    // A field's text while it is typed: no '+', the exponent mark 'E'; fractions in the fields
+    // that take them.
+    static NumberGrammar Typing(QStringView decimalSeparator, bool fractions = false);
+    // A number found in pasted text: the program's own numbers, either decimal mark, fractions.
+    static NumberGrammar Pasted(QStringView decimalSeparator);
     // The settings file's fractional values.
     static NumberGrammar Locale(const LocaleNumberForms &forms);
     // The settings file's integers, decimal or (after 0x) hexadecimal.
@@ -113,9 +126,59 @@ struct ScannedNumber {
     int integerDigits = 0;
     int fractionDigits = 0;
     // The number in C form, without sign and grouping ("12.5e-3"), as std::from_chars reads it.
+    // For a fraction, its whole part ("0" when none).
     QVarLengthArray<char, 48> plain;
+    qsizetype length = 0; // the UTF-16 units read
+    // A fraction, or (typing) one begun: its ASCII digits above and below the line; either may
+    // still be empty while it is typed.
+    bool fraction = false;
+    QVarLengthArray<char, 24> numerator;
+    QVarLengthArray<char, 24> denominator;
 };
 ScannedNumber ScanNumber(QStringView text, const NumberGrammar &grammar);
+
+// A vulgar fraction character (U+00BC to U+00BE, U+2150 to U+215E, U+2189).
+bool IsVulgarFraction(QChar c);
+// A character that draws a fraction's line: '/', U+2044 or U+2215.
+bool IsFractionSlash(QChar c);
+
+// The quantity a number field holds, by the unit that words beside a pasted number may name.
+enum class Unit {
+    None,
+    Grams,
+    Teaspoons,
+    Tablespoons,
+    Milliliters,
+    Gallons,
+    Liters,
+    KHDegrees,
+    Ppm,
+    PH
+};
+
+// The one number in a pasted text and what the words around it say. Only a field's paste is
+// read this leniently; the files' readers keep their own grammars.
+struct PastedNumber {
+    enum Outcome {
+        Taken,          // one number, and the words name no unit or `own`
+        NoNumber,       // nothing that reads as a number
+        NotANumber,     // a number broken off (an exponent or a fraction line without digits)
+        TwoMarks,       // two decimal marks in one number: "1,234.5" is not read as grouping
+        SeveralNumbers, // more than one number
+        OtherUnit,      // the words name another field's unit
+    };
+    Outcome outcome = NoNumber;
+    // Taken: the number to put in the field, its decimal mark the locale's, 'E' upper case, no
+    // '+', blanks single. Otherwise the part of the text the reason quotes: the number and the
+    // unit's word as the text writes them (OtherUnit), else the number or the text trimmed.
+    QString text;
+    Unit unit = Unit::None; // OtherUnit: the unit the words name
+    bool negative = false;
+    bool fraction = false;
+    bool decimals = false;  // has a decimal mark
+    int fractionDigits = 0; // digits after the mark, before any exponent
+};
+PastedNumber ReadPasted(QStringView text, QStringView decimalSeparator, Unit own);
 
 // The settings file's value of a text: the nearest double, none for a text the grammar refuses,
 // a value beyond double's range, or one too small to hold that is not written as zero.

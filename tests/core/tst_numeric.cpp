@@ -35,6 +35,12 @@ private slots:
     void parseFieldValueFailure();
     void fieldRoundTrip_data();
     void fieldRoundTrip();
+    void fractions_data();
+    void fractions();
+    void typingFractions_data();
+    void typingFractions();
+    void readPasted_data();
+    void readPasted();
     void parseFloatOrZero_data();
     void parseFloatOrZero();
     void parseIntOrZero_data();
@@ -285,6 +291,200 @@ void TestNumeric::fieldRoundTrip() {
     QCOMPARE(FormatFixed(ParseFieldValue(text, locale), decimals, locale.decimalPoint()), text);
 }
 
+// A fraction field's value: the exact quotient; a field without fractions fails as before.
+void TestNumeric::fractions_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("reads"); // in a field that takes fractions
+    QTest::addColumn<long double>("expected");
+    QTest::newRow("quarter") << "1/4" << true << 0.25L;
+    QTest::newRow("eighth") << "1/8" << true << 0.125L;
+    QTest::newRow("third, one rounding") << "1/3" << true << 1.0L / 3.0L;
+    QTest::newRow("mixed") << "1 1/2" << true << 1.5L;
+    QTest::newRow("mixed third, one rounding") << "2 2/3" << true << 8.0L / 3.0L;
+    QTest::newRow("several blanks") << "1   1/2" << true << 1.5L;
+    QTest::newRow("blanks around") << " 3/4 " << true << 0.75L;
+    QTest::newRow("negative") << "-1 1/2" << true << -1.5L;
+    QTest::newRow("improper") << "7/4" << true << 1.75L;
+    QTest::newRow("zero above") << "0/4" << true << 0.0L;
+    QTest::newRow("fraction slash") << "1\u20448" << true << 0.125L;
+    QTest::newRow("division slash") << "1\u22158" << true << 0.125L;
+    QTest::newRow("quarter character") << "\u00bc" << true << 0.25L;
+    QTest::newRow("half character") << "\u00bd" << true << 0.5L;
+    QTest::newRow("three quarters character") << "\u00be" << true << 0.75L;
+    QTest::newRow("seventh character") << "\u2150" << true << 1.0L / 7.0L;
+    QTest::newRow("ninth character") << "\u2151" << true << 1.0L / 9.0L;
+    QTest::newRow("tenth character") << "\u2152" << true << 0.1L;
+    QTest::newRow("two thirds character") << "\u2154" << true << 2.0L / 3.0L;
+    QTest::newRow("four fifths character") << "\u2158" << true << 0.8L;
+    QTest::newRow("five sixths character") << "\u215a" << true << 5.0L / 6.0L;
+    QTest::newRow("seven eighths character") << "\u215e" << true << 0.875L;
+    QTest::newRow("zero thirds character") << "\u2189" << true << 0.0L;
+    QTest::newRow("whole and character") << "1\u00bd" << true << 1.5L;
+    QTest::newRow("whole, blank and character") << "2 \u215b" << true << 2.125L;
+    QTest::newRow("beyond 64 bits")
+        << "36893488147419103232 1/2" << true << 36893488147419103232.5L;
+    QTest::newRow("0 below the line") << "1/0" << false << 0.0L;
+    QTest::newRow("mixed, 0 below the line") << "1 1/0" << false << 0.0L;
+    QTest::newRow("no digits below the line") << "1/" << false << 0.0L;
+    QTest::newRow("no line") << "1 1" << false << 0.0L;
+    QTest::newRow("nothing above the line") << "/4" << false << 0.0L;
+    QTest::newRow("decimals above the line") << "1.5/2" << false << 0.0L;
+    QTest::newRow("decimals below the line") << "1/2.5" << false << 0.0L;
+    QTest::newRow("decimal whole") << "1.5 1/2" << false << 0.0L;
+    QTest::newRow("two lines") << "1/2/3" << false << 0.0L;
+    QTest::newRow("character and digits") << "\u00bd2" << false << 0.0L;
+    QTest::newRow("two characters") << "\u00bd\u00bd" << false << 0.0L;
+    QTest::newRow("an exponent after") << "1/2E3" << false << 0.0L;
+}
+
+void TestNumeric::fractions() {
+    QFETCH(QString, text);
+    QFETCH(bool, reads);
+    QFETCH(long double, expected);
+    const QString message = QLatin1Char('\'') + text + "' is not a valid floating point value";
+    if (reads) {
+        COMPARE_LD_EXACT(ParseFieldValue(text, English, true), expected);
+    } else {
+        try {
+            ParseFieldValue(text, English, true);
+            QFAIL("no failure");
+        } catch (const Failure &failure) {
+            QCOMPARE(failure.message(), message);
+        }
+    }
+    // Only the fields that take fractions read them.
+    try {
+        ParseFieldValue(text, English);
+        QFAIL("no failure without fractions");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.message(), message);
+    }
+}
+
+// The texts a fraction field lets stand while it is typed: a fraction begun is not refused.
+void TestNumeric::typingFractions_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("typing");
+    QTest::addColumn<bool>("fraction");
+    QTest::newRow("a whole number") << "1" << true << false;
+    QTest::newRow("a blank after it") << "1 " << true << true;
+    QTest::newRow("digits after the blank") << "1 1" << true << true;
+    QTest::newRow("the line") << "1 1/" << true << true;
+    QTest::newRow("the line after digits") << "1/" << true << true;
+    QTest::newRow("complete") << "1 1/2" << true << true;
+    QTest::newRow("a character") << "\u00bc" << true << true;
+    QTest::newRow("a blank first") << " " << false << false;
+    QTest::newRow("a second blank group") << "1 1 " << false << false;
+    QTest::newRow("a line first") << "/" << false << false;
+    QTest::newRow("a line after a blank") << "1 /" << false << false;
+    QTest::newRow("a mark in it") << "1/2." << false << false;
+    QTest::newRow("an exponent in it") << "1/2E" << false << false;
+}
+
+void TestNumeric::typingFractions() {
+    QFETCH(QString, text);
+    QFETCH(bool, typing);
+    QFETCH(bool, fraction);
+    const QString dot = English.decimalPoint();
+    const ScannedNumber n = ScanNumber(text, NumberGrammar::Typing(dot, true));
+    QCOMPARE(n.complete, typing);
+    if (typing)
+        QCOMPARE(n.fraction, fraction);
+    // A field without fractions takes none of the fraction forms.
+    if (fraction)
+        QVERIFY(!ScanNumber(text, NumberGrammar::Typing(dot)).complete);
+}
+
+// The one number of a pasted text, and the words around it.
+void TestNumeric::readPasted_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("own"); // Unit
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("number"); // PastedNumber::text
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("negative");
+    QTest::addColumn<bool>("fraction");
+    QTest::addColumn<int>("fractionDigits");
+
+    const int none = int(Unit::None);
+    const int grams = int(Unit::Grams);
+    const int tsp = int(Unit::Teaspoons);
+    const int ppm = int(Unit::Ppm);
+    const int pH = int(Unit::PH);
+    const int taken = PastedNumber::Taken;
+    QTest::newRow("a plain number")
+        << "6.5" << English << none << taken << "6.5" << none << false << false << 1;
+    QTest::newRow("blanks and lines around")
+        << "\t 7.5\r\n"
+        << English << none << taken << "7.5" << none << false << false << 1;
+    QTest::newRow("its own unit") << "2.5 g" << English << grams << taken << "2.5" << none << false
+                                  << false << 1;
+    QTest::newRow("its own unit, capitals")
+        << "2.5 Grams" << English << grams << taken << "2.5" << none << false << false << 1;
+    QTest::newRow("the other mark")
+        << "2,5 g" << English << grams << taken << "2.5" << none << false << false << 1;
+    QTest::newRow("comma locale, the point")
+        << "6.85" << German << pH << taken << "6,85" << none << false << false << 2;
+    QTest::newRow("comma locale, its comma")
+        << "6,85" << German << pH << taken << "6,85" << none << false << false << 2;
+    QTest::newRow("unit before") << "pH 6.9 (API test)" << English << pH << taken << "6.9" << none
+                                 << false << false << 1;
+    QTest::newRow("unit named by another field")
+        << "pH 6.9 (API test)" << English << grams << int(PastedNumber::OtherUnit) << "pH 6.9" << pH
+        << false << false << 0;
+    QTest::newRow("unit after") << "2.5 g" << English << pH << int(PastedNumber::OtherUnit)
+                                << "2.5 g" << grams << false << false << 0;
+    QTest::newRow("no unit in the words")
+        << "about 3 or so" << English << pH << taken << "3" << none << false << false << 0;
+    QTest::newRow("digits inside a word")
+        << "CO2 at 30 ppm" << English << ppm << taken << "30" << none << false << false << 0;
+    QTest::newRow("a formula") << "H3BO3 1.5 g" << English << grams << taken << "1.5" << none
+                               << false << false << 1;
+    QTest::newRow("mg/l is ppm") << "5 mg/l" << English << grams << int(PastedNumber::OtherUnit)
+                                 << "5 mg/l" << ppm << false << false << 0;
+    QTest::newRow("a minus sign") << "\u22122.5" << English << none << taken << "-2.5" << none
+                                  << true << false << 1;
+    QTest::newRow("a plus sign dropped")
+        << "+4" << English << none << taken << "4" << none << false << false << 0;
+    QTest::newRow("an exponent") << "1.5e-3 g" << English << grams << taken << "1.5E-3" << none
+                                 << false << false << 1;
+    QTest::newRow("a fraction") << "1/4 tsp" << English << tsp << taken << "1/4" << none << false
+                                << true << 0;
+    QTest::newRow("a mixed fraction, blanks made one")
+        << "1  1/2 tsp" << English << tsp << taken << "1 1/2" << none << false << true << 0;
+    QTest::newRow("a fraction character")
+        << "\u00bd teaspoon" << English << tsp << taken << "\u00bd" << none << false << true << 0;
+    QTest::newRow("a mark ending the sentence")
+        << "Dose 2." << English << none << taken << "2" << none << false << false << 0;
+    QTest::newRow("two numbers") << "5-30 ppm" << English << ppm
+                                 << int(PastedNumber::SeveralNumbers) << "5-30 ppm" << none << false
+                                 << false << 0;
+    QTest::newRow("two marks") << "1,234.5 g" << English << grams << int(PastedNumber::TwoMarks)
+                               << "1,234.5" << none << false << false << 0;
+    QTest::newRow("no number") << "n/a" << English << grams << int(PastedNumber::NoNumber) << "n/a"
+                               << none << false << false << 0;
+    QTest::newRow("an exponent without digits")
+        << "5e g" << English << grams << int(PastedNumber::NotANumber) << "5e" << none << false
+        << false << 0;
+    QTest::newRow("a line without digits")
+        << "5/ tsp" << English << tsp << int(PastedNumber::NotANumber) << "5/" << none << false
+        << false << 0;
+}
+
+void TestNumeric::readPasted() {
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QFETCH(int, own);
+    const PastedNumber pasted = ReadPasted(text, locale.decimalPoint(), Unit(own));
+    QTEST(int(pasted.outcome), "outcome");
+    QTEST(pasted.text, "number");
+    QTEST(int(pasted.unit), "unit");
+    QTEST(pasted.negative, "negative");
+    QTEST(pasted.fraction, "fraction");
+    QTEST(pasted.fractionDigits, "fractionDigits");
+}
+
 void TestNumeric::parseFloatOrZero_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QLocale>("locale");
@@ -317,6 +517,10 @@ void TestNumeric::parseFloatOrZero_data() {
     QTest::newRow("28 fraction digits") << "0.0000000000000000000000000001" << English << 1e-28L;
     QTest::newRow("dot in German") << "12.5" << German << 0.0L;
     QTest::newRow("second separator") << "1.2.3" << English << 0.0L;
+    // The nutrient table keeps its own rules: no fractions, no other mark.
+    QTest::newRow("a fraction") << "1/4" << English << 0.0L;
+    QTest::newRow("a fraction character") << "\u00bd" << English << 0.0L;
+    QTest::newRow("a comma where the point separates") << "2,5" << English << 0.0L;
 }
 
 void TestNumeric::parseFloatOrZero() {
@@ -394,6 +598,10 @@ void TestNumeric::readersLanguages_data() {
     QTest::newRow("two separators") << "1.5.3" << false << false << false;
     QTest::newRow("hexadecimal") << "0x10" << false << false << false;
     QTest::newRow("digits of another script") << "\u0661" << false << false << false;
+    // A field's paste reads these; the field's value and the files do not.
+    QTest::newRow("a fraction") << "1/4" << false << false << false;
+    QTest::newRow("a fraction character") << "\u00bc" << false << false << false;
+    QTest::newRow("a number and its unit") << "2.5 g" << false << false << false;
 }
 
 void TestNumeric::readersLanguages() {
