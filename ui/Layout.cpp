@@ -253,6 +253,9 @@ private:
     TNumEdit *number(const Row &row, QWidget *parent) const {
         auto *edit = kept(
             row, placed(row, named(row, new TNumEdit(parent, row.decimals, row.min, row.max))));
+        edit->setUnit(row.unit);
+        edit->setFractions(row.fractions);
+        edit->setNonNegative(row.nonNegative);
         if (row.handler)
             edit->OnChange = [&form = m_form, handler = row.handler] { (form.*handler)(); };
         edit->setValue(row.design);

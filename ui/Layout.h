@@ -7,6 +7,7 @@
 // it looks. A table names only the columns its controls use (designated initialisers); the rest
 // keep their defaults.
 
+#include "core/numeric.h"
 #include "ui/Style.h"
 
 #include <QColor>
@@ -89,6 +90,11 @@ struct Row {
     Qt::Alignment align = {}; // a sized label's (top left when none), a link's
     bool oneLine = false;     // a sized label that does not wrap
     bool hidden = false;      // built hidden; the page shows it when it applies
+    // A number's unit (a paste naming another is refused), whether it takes fractions (the
+    // spoon measures) and whether it refuses a minus (a quantity never below 0).
+    Unit unit = Unit::None;
+    bool fractions = false;
+    bool nonNegative = false;
 };
 
 // Builds `rows` on `page` for `form`, in order; then chains the Tab order. `font`, when given,

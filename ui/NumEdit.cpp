@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -26,16 +27,29 @@ bool IsDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// The parts of a field text as far as it is typed: [-] digits [separator digits] [E [-] digits].
-struct Parts {
-    bool ok = false;
-    int mantissaDigits = 0;
-    int fractionDigits = 0;
-};
+// A decimal mark as people type and paste it: the locale's own, or the other one of "." and
+// ",", which is read as the locale's (never as digit grouping).
+bool IsDecimalMark(QChar c, const QString &sep) {
+    return QString(c) == sep || c == QLatin1Char('.') || c == QLatin1Char(',');
+}
 
-Parts Split(const QString &text, const QString &sep) {
-    const ScannedNumber n = ScanNumber(text, NumberGrammar::Typing(sep));
-    return {n.complete, n.integerDigits + n.fractionDigits, n.fractionDigits};
+ScannedNumber ScanTyped(const QString &text, bool fractions) {
+    const QString sep = DecimalPoint();
+    return ScanNumber(text, NumberGrammar::Typing(sep, fractions));
+}
+
+bool HasDigitBefore(QStringView text, int pos) {
+    for (QChar c : text.left(pos))
+        if (IsDigit(c))
+            return true;
+    return false;
+}
+
+// A pasted text as a reason quotes it: short enough for a tooltip.
+QString Quoted(const QString &text) {
+    constexpr int Longest = 40;
+    const QString simple = text.simplified();
+    return simple.size() <= Longest ? simple : simple.left(Longest - 1) + QChar(0x2026);
 }
 
 } // namespace
@@ -51,7 +65,7 @@ TNumEdit::TNumEdit(QWidget *parent, int decimals, long double minValue, long dou
 }
 
 long double TNumEdit::Value() const {
-    return ParseFieldValue(text(), QLocale());
+    return ParseFieldValue(text(), QLocale(), m_fractions);
 }
 
 void TNumEdit::setValue(long double value) {
@@ -71,6 +85,25 @@ bool TNumEdit::Focused() const {
     return hasFocus();
 }
 
+bool TNumEdit::HoldsNumber() const {
+    // A lone minus reads as -0, but it is the start of a number, not one.
+    if (text().trimmed() == QLatin1String("-"))
+        return false;
+    try {
+        // Numbers are kept and saved as doubles; one beyond their range is no number here.
+        return std::isfinite(static_cast<double>(Value()));
+    } catch (const Failure &) {
+        return false;
+    }
+}
+
+bool TNumEdit::OutOfRange() const {
+    if ((m_minValue == 0 && m_maxValue == 0) || !HoldsNumber())
+        return false;
+    const long double value = Value();
+    return value < m_minValue || value > m_maxValue;
+}
+
 bool FollowTyped(const TNumEdit *typed, TNumEdit *other, long double (*convert)(long double)) {
     if (!typed->Focused())
         return false;
@@ -79,39 +112,148 @@ bool FollowTyped(const TNumEdit *typed, TNumEdit *other, long double (*convert)(
 }
 
 void TNumEdit::textChangedByUser() {
-    if (m_writing || !OnChange)
+    if (m_writing)
+        return;
+    clearRefusal();
+    // A number still being typed ("1E", "1E-", "-", a lone mark, "1/") is no failure: what
+    // depends on the field waits for it to be finished, or for the field to be left.
+    if (!OnChange || !HoldsNumber())
         return;
     const std::function<void()> handler = OnChange;
     Platform::Guarded(handler);
 }
 
+// Said at the field, where the eyes are, and as the field's description, which a screen reader
+// reads out when it changes.
+void TNumEdit::refuse(const QString &reason) {
+    Platform::Beep();
+    m_refusal = reason;
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), m_refusal, this);
+    if (!m_describingRefusal) {
+        m_description = accessibleDescription();
+        m_describingRefusal = true;
+    }
+    setAccessibleDescription(m_refusal);
+}
+
+void TNumEdit::clearRefusal() {
+    if (m_refusal.isEmpty())
+        return;
+    if (QToolTip::isVisible() && QToolTip::text() == m_refusal)
+        QToolTip::hideText();
+    m_refusal.clear();
+    if (m_describingRefusal) {
+        m_describingRefusal = false;
+        setAccessibleDescription(m_description);
+    }
+}
+
 bool TNumEdit::allowedText(const QString &candidate) const {
     const QString sep = DecimalPoint();
-    const Parts now = Split(text(), sep);
-    const Parts next = Split(candidate, sep);
-    if (!next.ok)
+    const ScannedNumber now = ScanTyped(text(), m_fractions);
+    const ScannedNumber next = ScanTyped(candidate, m_fractions);
+    if (!next.complete)
         return false;
     if (m_decimals == 0 && candidate.contains(sep))
+        return false;
+    if (next.fraction && !next.denominator.isEmpty() && next.denominator.front() == '0')
+        return false;
+    if (m_nonNegative && next.negative && !now.negative)
         return false;
     // The fraction never grows past Decimals digits.
     return next.fractionDigits <= m_decimals || next.fractionDigits <= now.fractionDigits;
 }
 
+QString TNumEdit::refusedInsertReason(const QString &rest, int pos, const QString &inserted) const {
+    const QString sep = DecimalPoint();
+    const ScannedNumber before = ScanTyped(rest, m_fractions);
+    const bool exponent = rest.contains(QLatin1Char('E'));
+    const bool exponentBefore = rest.left(pos).contains(QLatin1Char('E'));
+    QString candidate = rest;
+    candidate.insert(pos, inserted);
+    const ScannedNumber after = ScanTyped(candidate, m_fractions);
+    const QChar first = inserted.isEmpty() ? QChar() : inserted.back();
+
+    const auto decimalsFull = [this] {
+        return m_decimals == 1
+                   ? tr("This field takes 1 decimal, and it is there already")
+                   : tr("This field takes %1 decimals, and they are there already").arg(m_decimals);
+    };
+    const QString wholeFraction = tr("A fraction takes whole numbers only: no decimal mark or "
+                                     "exponent");
+    if (inserted.contains(sep)) {
+        if (m_decimals == 0)
+            return tr("This field takes whole numbers: no decimal mark");
+        if (rest.contains(sep))
+            return tr("The number has its decimal mark already");
+        if (before.fraction)
+            return wholeFraction;
+        if (exponentBefore)
+            return tr("The exponent (E) takes whole numbers: no decimal mark");
+        return decimalsFull();
+    }
+    if (inserted == QLatin1String("E")) {
+        if (exponent)
+            return tr("The number has its exponent (E) already");
+        if (before.fraction)
+            return wholeFraction;
+        if (!HasDigitBefore(rest, pos))
+            return tr("An exponent (E) needs a number before it");
+    }
+    if (IsFractionSlash(first) || IsVulgarFraction(first)) {
+        if (before.fraction)
+            return tr("The number has its fraction already");
+        if (rest.contains(sep) || exponent)
+            return wholeFraction;
+        if (IsFractionSlash(first) && (pos == 0 || !IsDigit(rest[pos - 1])))
+            return tr("A fraction's line needs a number above it, as in 1/4");
+    }
+    if (first == QLatin1Char(' '))
+        return tr("A blank only stands between a whole number and its fraction, as in 1 1/2");
+    if (IsDigit(first)) {
+        if (after.fraction && !after.denominator.isEmpty() && after.denominator.front() == '0')
+            return tr("A fraction cannot have 0 below its line");
+        if (after.complete && after.fractionDigits > m_decimals)
+            return decimalsFull();
+    }
+    return tr("'%1' does not fit into the number here").arg(Quoted(inserted));
+}
+
 void TNumEdit::typeChar(QChar c) {
     if (c == QLatin1Char('-')) {
-        toggleSign();
+        typeMinus();
         return;
     }
     const QString sep = DecimalPoint();
     QString inserted;
-    if (IsDigit(c))
+    if (IsDigit(c)) {
         inserted = c;
-    else if (c == QLatin1Char('e') || c == QLatin1Char('E'))
+    } else if (c == QLatin1Char('e') || c == QLatin1Char('E')) {
         inserted = QStringLiteral("E");
-    else if (m_decimals > 0 && QString(c) == sep)
+    } else if (IsDecimalMark(c, sep)) {
+        if (m_decimals == 0) {
+            refuse(tr("This field takes whole numbers: no decimal mark"));
+            return;
+        }
         inserted = sep;
-    else {
-        Platform::Beep();
+    } else if (IsFractionSlash(c) || IsVulgarFraction(c)) {
+        if (!m_fractions) {
+            refuse(tr("Only the teaspoon and tablespoon fields take fractions: type a decimal "
+                      "number here"));
+            return;
+        }
+        inserted = IsFractionSlash(c) ? QStringLiteral("/") : QString(c);
+    } else if (c == QLatin1Char(' ') && m_fractions) {
+        inserted = c;
+    } else {
+        const QString takes =
+            m_fractions
+                ? tr("'%1' is not part of a number: this field takes digits, a decimal mark and "
+                     "fractions such as 1/4 or 1 1/2")
+            : m_decimals > 0 ? tr("'%1' is not part of a number: this field takes digits and a "
+                                  "decimal mark")
+                             : tr("'%1' is not part of a number: this field takes digits");
+        refuse(takes.arg(c));
         return;
     }
 
@@ -126,18 +268,12 @@ void TNumEdit::typeChar(QChar c) {
         (pos == 0 || rest[pos - 1] == QLatin1Char('E')))
         ++pos;
     // A separator with no digit before it gets a leading zero, so the text stays readable.
-    if (inserted == sep) {
-        const QStringView before = QStringView(rest).left(pos);
-        bool digitBefore = false;
-        for (QChar ch : before)
-            digitBefore = digitBefore || IsDigit(ch);
-        if (!digitBefore)
-            inserted.prepend(QLatin1Char('0'));
-    }
+    if (inserted == sep && !HasDigitBefore(rest, pos))
+        inserted.prepend(QLatin1Char('0'));
     QString candidate = rest;
     candidate.insert(pos, inserted);
     if (!allowedText(candidate)) {
-        Platform::Beep();
+        refuse(refusedInsertReason(rest, pos, inserted));
         return;
     }
     // Through QLineEdit's own editing so undo keeps working.
@@ -151,13 +287,59 @@ void TNumEdit::typeChar(QChar c) {
     }
 }
 
-void TNumEdit::toggleSign() {
+// Unit names as the reasons use them: "nothing below 0 grams".
+namespace {
+
+QString UnitPlural(Unit unit) {
+    switch (unit) {
+    case Unit::Grams:
+        return QStringLiteral("grams");
+    case Unit::Teaspoons:
+        return QStringLiteral("teaspoons");
+    case Unit::Tablespoons:
+        return QStringLiteral("tablespoons");
+    case Unit::Milliliters:
+        return QStringLiteral("ml");
+    case Unit::Gallons:
+        return QStringLiteral("gallons");
+    case Unit::Liters:
+        return QStringLiteral("liters");
+    case Unit::KHDegrees:
+        return QStringLiteral("degrees of KH");
+    case Unit::Ppm:
+        return QStringLiteral("ppm");
+    case Unit::PH:
+        return QStringLiteral("pH");
+    case Unit::None:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+void TNumEdit::typeMinus() {
     const QString current = text();
-    const int caret = cursorPosition();
-    const int e = int(current.indexOf(QLatin1Char('E')));
+    const int selStart = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int selLength = hasSelectedText() ? int(selectedText().size()) : 0;
+    QString rest = current;
+    rest.remove(selStart, selLength);
+    const int caret = selStart;
+    const int e = int(rest.indexOf(QLatin1Char('E')));
     const int signPos = (e >= 0 && caret > e) ? e + 1 : 0;
-    deselect();
-    if (signPos < current.size() && current[signPos] == QLatin1Char('-')) {
+    const bool adding = !(signPos < rest.size() && rest[signPos] == QLatin1Char('-'));
+    // The exponent's sign is free: 1E-3 is still above 0.
+    if (m_nonNegative && adding && signPos == 0) {
+        refuse(m_unit == Unit::None
+                   ? tr("This field takes no minus sign: what it holds is never below 0")
+                   : tr("This field takes no minus sign: there is nothing below 0 %1")
+                         .arg(UnitPlural(m_unit)));
+        return;
+    }
+    // Typed over a selection, the minus replaces it.
+    if (selLength > 0)
+        del();
+    if (!adding) {
         setSelection(signPos, 1);
         del();
         setCursorPosition(caret > signPos ? caret - 1 : caret);
@@ -171,31 +353,114 @@ void TNumEdit::toggleSign() {
 void TNumEdit::pasteChecked(bool fromSelection) {
     if (isReadOnly())
         return;
-    QString pasted = QGuiApplication::clipboard()->text(fromSelection ? QClipboard::Selection
-                                                                      : QClipboard::Clipboard);
-    pasted = pasted.trimmed();
-    pasted.replace(QLatin1Char('e'), QLatin1Char('E'));
+    const QString pasted = QGuiApplication::clipboard()->text(
+        fromSelection ? QClipboard::Selection : QClipboard::Clipboard);
+    if (pasted.trimmed().isEmpty()) {
+        refuse(tr("The clipboard holds no number"));
+        return;
+    }
+    const QString sep = DecimalPoint();
+    const PastedNumber number = ReadPasted(pasted, sep, m_unit);
+    const QString quoted = Quoted(number.text);
+    switch (number.outcome) {
+    case PastedNumber::Taken:
+        break;
+    case PastedNumber::NoNumber:
+        refuse(tr("'%1' holds no number").arg(quoted));
+        return;
+    case PastedNumber::NotANumber:
+        refuse(tr("'%1' is not a number").arg(quoted));
+        return;
+    case PastedNumber::TwoMarks:
+        refuse(tr("'%1' has two decimal marks: paste a number with one and no digit grouping")
+                   .arg(quoted));
+        return;
+    case PastedNumber::SeveralNumbers:
+        refuse(tr("'%1' holds more than one number: copy only the one for this field").arg(quoted));
+        return;
+    case PastedNumber::OtherUnit:
+        switch (number.unit) {
+        case Unit::Grams:
+            refuse(tr("%1 is grams: paste it into the grams field").arg(quoted));
+            return;
+        case Unit::Teaspoons:
+            refuse(tr("%1 is teaspoons: paste it into the teaspoons field").arg(quoted));
+            return;
+        case Unit::Tablespoons:
+            refuse(tr("%1 is tablespoons: paste it into the tablespoons field").arg(quoted));
+            return;
+        case Unit::Milliliters:
+            refuse(tr("%1 is ml: paste it into an ml field").arg(quoted));
+            return;
+        case Unit::Gallons:
+            refuse(tr("%1 is gallons: paste it into a gallons field").arg(quoted));
+            return;
+        case Unit::Liters:
+            refuse(tr("%1 is liters: paste it into a liters field").arg(quoted));
+            return;
+        case Unit::KHDegrees:
+            refuse(tr("%1 is degrees of KH: paste it into a KH (degrees) field").arg(quoted));
+            return;
+        case Unit::Ppm:
+            refuse(tr("%1 is ppm: paste it into a ppm field").arg(quoted));
+            return;
+        case Unit::PH:
+            refuse(tr("%1 is pH: paste it into a pH field").arg(quoted));
+            return;
+        case Unit::None:
+            break;
+        }
+        refuse(tr("'%1' is not a number").arg(quoted));
+        return;
+    }
+
+    if (number.fraction && !m_fractions) {
+        refuse(tr("%1 is a fraction: only the teaspoon and tablespoon fields take fractions")
+                   .arg(quoted));
+        return;
+    }
+    if (number.negative && m_nonNegative) {
+        refuse(m_unit == Unit::None
+                   ? tr("%1 is negative: what this field holds is never below 0").arg(quoted)
+                   : tr("%1 is negative: there is nothing below 0 %2")
+                         .arg(quoted, UnitPlural(m_unit)));
+        return;
+    }
+    if (number.decimals && m_decimals == 0) {
+        refuse(tr("%1 has decimals: this field takes whole numbers").arg(quoted));
+        return;
+    }
+    if (number.fractionDigits > m_decimals) {
+        refuse(m_decimals == 1 ? tr("%1 has more decimals than the 1 this field takes").arg(quoted)
+                               : tr("%1 has more decimals than the %2 this field takes")
+                                     .arg(quoted)
+                                     .arg(m_decimals));
+        return;
+    }
+
     const int selStart = hasSelectedText() ? selectionStart() : cursorPosition();
     const int selLength = hasSelectedText() ? int(selectedText().size()) : 0;
-    QString candidate = text();
-    candidate.replace(selStart, selLength, pasted);
-    bool readable = !pasted.isEmpty() && allowedText(candidate);
+    QString rest = text();
+    rest.remove(selStart, selLength);
+    QString candidate = rest;
+    candidate.insert(selStart, number.text);
+    bool readable = allowedText(candidate);
     if (readable) {
         try {
-            ParseFieldValue(candidate, QLocale());
-        } catch (...) {
+            ParseFieldValue(candidate, QLocale(), m_fractions);
+        } catch (const Failure &) {
             readable = false;
         }
     }
     if (!readable) {
-        Platform::Beep();
+        refuse(refusedInsertReason(rest, selStart, number.text));
         return;
     }
     if (selLength > 0)
         setSelection(selStart, selLength);
     else
         setCursorPosition(selStart);
-    insert(pasted);
+    insert(number.text);
 }
 
 void TNumEdit::keyPressEvent(QKeyEvent *event) {
@@ -257,6 +522,7 @@ void TNumEdit::focusOutEvent(QFocusEvent *event) {
     // A message box, a menu or another window taking the focus is not leaving the field.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
+    clearRefusal();
 
     long double value = 0;
     bool readable = false;
@@ -279,6 +545,21 @@ void TNumEdit::focusOutEvent(QFocusEvent *event) {
         Platform::Guarded([&] { setValue(limit); });
         Platform::Beep();
         setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A fraction keeps its text, so its value stays the exact quotient (1/8 is not 0.13); only
+    // its blanks are tidied.
+    if (m_fractions && ScanTyped(text().trimmed(), true).fraction) {
+        const QString tidy = text().simplified();
+        if (tidy != text())
+            Platform::Guarded([&] {
+                {
+                    QScopedValueRollback<bool> writing(m_writing, true);
+                    setText(tidy);
+                }
+                if (OnChange)
+                    OnChange();
+            });
         return;
     }
     Platform::Guarded([&] { setValue(value); });

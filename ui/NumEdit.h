@@ -2,7 +2,12 @@
 
 // The entry field for every number: keeps only text, derives Value from it on every read,
 // filters keys as a number is typed, rewrites itself in its format when left and clamps to its
-// range. OnChange runs on every change of the text: typed, pasted, or written with setValue.
+// range. OnChange runs on every change of the text written with setValue, and on every typed or
+// pasted change that leaves a number: while one is unfinished ("1E", "-") the results wait.
+// A refused key or paste beeps and says why at the field (a tooltip, and the field's accessible
+// description for a screen reader).
+
+#include "core/numeric.h"
 
 #include <QLineEdit>
 #include <functional>
@@ -27,6 +32,26 @@ public:
     // True while the field holds the keyboard input focus.
     bool Focused() const;
 
+    // The unit of the quantity it holds: a pasted number whose words name another unit is
+    // refused.
+    void setUnit(Unit unit) { m_unit = unit; }
+    Unit unit() const { return m_unit; }
+    // Takes fractions (1/4, 1 1/2, ¼) and keeps their text when left: the spoon measures.
+    void setFractions(bool fractions) { m_fractions = fractions; }
+    bool Fractions() const { return m_fractions; }
+    // Refuses a minus sign before the number: for quantities that are never below 0.
+    void setNonNegative(bool nonNegative) { m_nonNegative = nonNegative; }
+    bool NonNegative() const { return m_nonNegative; }
+
+    // The text reads as a number: not one still being typed ("1E-", a lone minus).
+    bool HoldsNumber() const;
+    // The text is a number outside the field's range: no result is shown from it until it is in
+    // range or the field is left. False for a field without a range or a text that does not
+    // read.
+    bool OutOfRange() const;
+    // Why the last key or paste was refused, while that is shown; empty otherwise.
+    QString Refusal() const { return m_refusal; }
+
     // The change event. Runs inside the failure guard when the change comes from the user.
     std::function<void()> OnChange;
 
@@ -39,21 +64,33 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    // One typed character under the typing rules; refused ones beep.
+    // One typed character under the typing rules; refused ones beep and say why. The other
+    // decimal mark ("," where the locale writes ".", and the reverse) stands for the locale's.
     void typeChar(QChar c);
-    // Minus: the sign of the exponent when the caret stands after the E, else of the number.
-    void toggleSign();
-    // Inserts clipboard text in place of the selection when the result reads as a number
-    // under the typing rules; otherwise beeps.
+    // Minus, in place of the selection: the sign of the exponent when the caret stands after
+    // the E, else of the number.
+    void typeMinus();
+    // The number in the clipboard text, words around it allowed, in place of the selection;
+    // refused with the reason when there is none or it does not fit this field.
     void pasteChecked(bool fromSelection = false);
     // Whether `candidate`, made from the current text by one edit, may stand in the field.
     bool allowedText(const QString &candidate) const;
+    // Why `inserted`, put at `pos` in `rest` (the text without the selection), was refused.
+    QString refusedInsertReason(const QString &rest, int pos, const QString &inserted) const;
+    void refuse(const QString &reason);
+    void clearRefusal();
     void textChangedByUser();
 
     int m_decimals;
     long double m_minValue;
     long double m_maxValue;
+    Unit m_unit = Unit::None;
+    bool m_fractions = false;
+    bool m_nonNegative = false;
     bool m_writing = false;
+    QString m_refusal;
+    bool m_describingRefusal = false;
+    QString m_description; // the accessible description the refusal stands in for
 };
 
 // One field of a pair in two units follows the other as it is typed in: when `typed` holds the

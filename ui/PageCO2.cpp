@@ -44,16 +44,16 @@ const Layout::Row Rows[] = {
     {.name = "lblCO2Drop",    .kind = Label, .parent = "GroupBox3", .place = {304, 24, 77, 28}, .caption = "CO2 from pH drop (ppm)"},
     {.name = "lblDropHow",    .kind = Label, .parent = "GroupBox3", .place = {8, 60, 529, 42},  .caption = DropHowText},
     // Fields and results.
-    {.name = "edtPH1",        .kind = Number, .parent = "GroupBox1", .place = {80, 24, 41, 22},                     .field = &TForm1::edtPH1,        .decimals = 1, .min = 2, .max = 12,  .design = 6,    .handler = &TForm1::edtpH1Change,        .label = "Label9",                                      .tab = 1},
-    {.name = "edtKHd1",       .kind = Number, .parent = "GroupBox1", .place = {208, 24, 41, 22},                    .field = &TForm1::edtKHd1,       .decimals = 1,                       .design = 4,    .handler = &TForm1::edtKHd1Change,       .label = "Label10",                                     .tab = 2},
-    {.name = "edtKHp1",       .kind = Number, .parent = "GroupBox1", .place = {208, 64, 41, 22},                    .field = &TForm1::edtKHp1,       .decimals = 0,                       .design = 71,   .handler = &TForm1::edtKHp1Change,       .label = "lblkhppm",                                    .tab = 3},
+    {.name = "edtPH1",        .kind = Number, .parent = "GroupBox1", .place = {80, 24, 41, 22},                     .field = &TForm1::edtPH1,        .decimals = 1, .min = 2, .max = 12,  .design = 6,    .handler = &TForm1::edtpH1Change,        .label = "Label9",                                      .tab = 1,  .unit = Unit::PH},
+    {.name = "edtKHd1",       .kind = Number, .parent = "GroupBox1", .place = {208, 24, 41, 22},                    .field = &TForm1::edtKHd1,       .decimals = 1,                       .design = 4,    .handler = &TForm1::edtKHd1Change,       .label = "Label10",                                     .tab = 2,  .unit = Unit::KHDegrees, .nonNegative = true},
+    {.name = "edtKHp1",       .kind = Number, .parent = "GroupBox1", .place = {208, 64, 41, 22},                    .field = &TForm1::edtKHp1,       .decimals = 0,                       .design = 71,   .handler = &TForm1::edtKHp1Change,       .label = "lblkhppm",                                    .tab = 3,  .unit = Unit::Ppm, .nonNegative = true},
     {.name = "edtCO21",       .kind = Result, .parent = "GroupBox1", .place = {392, 24, 129, 20}, .caption = "ppm", .field = &TForm1::edtCO21,                                                                                                     .label = "Label12",                                     .tab = 4},
-    {.name = "edtKHd2",       .kind = Number, .parent = "GroupBox2", .place = {208, 24, 41, 22},                    .field = &TForm1::edtKHd2,       .decimals = 1,                       .design = 4,    .handler = &TForm1::edtKHd2Change,       .label = "Label14",                                     .tab = 6},
-    {.name = "edtKHp2",       .kind = Number, .parent = "GroupBox2", .place = {208, 64, 41, 22},                    .field = &TForm1::edtKHp2,       .decimals = 0,                       .design = 71,   .handler = &TForm1::edtKHp2Change,       .label = "Label16",                                     .tab = 7},
+    {.name = "edtKHd2",       .kind = Number, .parent = "GroupBox2", .place = {208, 24, 41, 22},                    .field = &TForm1::edtKHd2,       .decimals = 1,                       .design = 4,    .handler = &TForm1::edtKHd2Change,       .label = "Label14",                                     .tab = 6,  .unit = Unit::KHDegrees, .nonNegative = true},
+    {.name = "edtKHp2",       .kind = Number, .parent = "GroupBox2", .place = {208, 64, 41, 22},                    .field = &TForm1::edtKHp2,       .decimals = 0,                       .design = 71,   .handler = &TForm1::edtKHp2Change,       .label = "Label16",                                     .tab = 7,  .unit = Unit::Ppm, .nonNegative = true},
     {.name = "edtPh2",        .kind = Result, .parent = "GroupBox2", .place = {392, 24, 89, 20},  .caption = "",    .field = &TForm1::edtPh2,                                                                                                      .label = "Label15",                                     .tab = 8},
-    {.name = "edtCO22",       .kind = Number, .parent = "GroupBox2", .place = {80, 24, 41, 22},                     .field = &TForm1::edtCO22,       .decimals = 0, .min = 1, .max = 100, .design = 20,   .handler = &TForm1::edtCO22Change,       .label = "Label13",                                     .tab = 5},
-    {.name = "edtTankPH",     .kind = Number, .parent = "GroupBox3", .place = {80, 24, 41, 22},                     .field = &TForm1::edtTankPH,     .decimals = 1, .min = 2, .max = 12,  .design = 6.6L, .handler = &TForm1::edtTankPHChange,     .label = "lblTankPH",     .spoken = "Tank pH",          .tab = 9},
-    {.name = "edtDegassedPH", .kind = Number, .parent = "GroupBox3", .place = {208, 24, 41, 22},                    .field = &TForm1::edtDegassedPH, .decimals = 1, .min = 2, .max = 12,  .design = 7.6L, .handler = &TForm1::edtDegassedPHChange, .label = "lblDegassedPH", .spoken = "Degassed pH",      .tab = 10},
+    {.name = "edtCO22",       .kind = Number, .parent = "GroupBox2", .place = {80, 24, 41, 22},                     .field = &TForm1::edtCO22,       .decimals = 0, .min = 1, .max = 100, .design = 20,   .handler = &TForm1::edtCO22Change,       .label = "Label13",                                     .tab = 5,  .unit = Unit::Ppm},
+    {.name = "edtTankPH",     .kind = Number, .parent = "GroupBox3", .place = {80, 24, 41, 22},                     .field = &TForm1::edtTankPH,     .decimals = 1, .min = 2, .max = 12,  .design = 6.6L, .handler = &TForm1::edtTankPHChange,     .label = "lblTankPH",     .spoken = "Tank pH",          .tab = 9,  .unit = Unit::PH},
+    {.name = "edtDegassedPH", .kind = Number, .parent = "GroupBox3", .place = {208, 24, 41, 22},                    .field = &TForm1::edtDegassedPH, .decimals = 1, .min = 2, .max = 12,  .design = 7.6L, .handler = &TForm1::edtDegassedPHChange, .label = "lblDegassedPH", .spoken = "Degassed pH",      .tab = 10, .unit = Unit::PH},
     {.name = "edtCO2Drop",    .kind = Result, .parent = "GroupBox3", .place = {392, 24, 129, 20}, .caption = "ppm", .field = &TForm1::edtCO2Drop,                                                                                                  .label = "lblCO2Drop",    .spoken = "CO2 from pH drop", .tab = 11},
 };
 // clang-format on
@@ -69,6 +69,10 @@ void TForm1::BuildCO2Page() {
 void TForm1::CalcCO2() {
     if (!isActiveWindow() || m_buildingPages)
         return;
+    if (edtPH1->OutOfRange() || edtKHd1->OutOfRange()) {
+        showNoResult(edtCO21);
+        return;
+    }
     const long double kh = edtKHd1->Value();
     const long double pH = edtPH1->Value();
     const long double co2 = CO2Level(pH, kh);
@@ -83,12 +87,24 @@ void TForm1::showCO2(TResultEdit *result, long double co2) {
     result->setText(CO2ResultText(co2, band));
 }
 
+// A pH of 1 typed on the way to 10 shows nothing rather than the CO2 of pH 1; the field is
+// clamped into its range when it is left.
+void TForm1::showNoResult(TResultEdit *result) {
+    result->setBackground(std::nullopt);
+    result->setAccessibleDescription(QString());
+    result->setText(QStringLiteral("-"));
+}
+
 // CO2 from how far the tank's pH stands below that of degassed water, whatever the KH. Like the
 // calculated CO2, only once the window is active and its pages built: the design values arrive
 // before the preferences it reads exist.
 void TForm1::CalcCO2Drop() {
     if (!isActiveWindow() || m_buildingPages)
         return;
+    if (edtTankPH->OutOfRange() || edtDegassedPH->OutOfRange()) {
+        showNoResult(edtCO2Drop);
+        return;
+    }
     showCO2(edtCO2Drop,
             CO2FromPHDrop(edtTankPH->Value(), edtDegassedPH->Value(), edtDegassedCO2->Value()));
 }
@@ -128,8 +144,13 @@ QString TForm1::BandWords(CO2Band::Value band) {
     return QStringLiteral("Too low");
 }
 
-// The target pH is defined only for a positive CO2 and KH; otherwise the last one stays.
+// The target pH is defined only for a positive CO2 and KH; otherwise the last one stays. A
+// desired CO2 outside its range while it is typed shows "-".
 void TForm1::CalcTargetPH() {
+    if (edtCO22->OutOfRange() || edtKHd2->OutOfRange()) {
+        edtPh2->setText(QStringLiteral("-"));
+        return;
+    }
     const long double co2 = edtCO22->Value();
     if (!(co2 > 0))
         return;

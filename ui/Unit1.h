@@ -222,6 +222,8 @@ private:
     // The table lines that were not read, once the window is on the screen.
     void showTableProblems();
     void showCO2(TResultEdit *result, long double co2);
+    // "-": no result while a field it is computed from holds a number outside its range.
+    static void showNoResult(TResultEdit *result);
     DoseInput currentDose() const;
     // A start-up trace line that never ends start-up: the first failure is reported, the
     // rest of the trace is skipped. `first` starts the file.

@@ -81,6 +81,9 @@ private slots:
     void tabOrderFollowsThePage();
     void massConversions_data();
     void massConversions();
+    void spoonFractionsReadExactly_data();
+    void spoonFractionsReadExactly();
+    void unfinishedAmountWaits();
     void directModeSwapsLabelsAndSkipsSolubility();
     void tankSizeConversions_data();
     void tankSizeConversions();
@@ -240,6 +243,92 @@ void NutrientPageTest::massConversions() {
     typeInto(m_form->edtGrams, QStringLiteral("5"));
     QVERIFY(!m_form->lblWarning->isVisible());
     QCOMPARE(m_form->edtTeaspoons->text(), QStringLiteral("1.00"));
+}
+
+// A spoon measure typed as a fraction converts from its exact value and keeps its text when
+// the field is left. KNO3 dry: 5 g a teaspoon, 60 % NO3, into 76 l.
+void NutrientPageTest::spoonFractionsReadExactly_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("grams");
+    QTest::addColumn<QString>("teaspoons");
+    QTest::addColumn<QString>("tablespoons");
+    QTest::addColumn<QString>("ppm");
+
+    // 1/8 tsp = 0.625 g (0.13 tsp would be 0.65 g); 0.63 g * 0.6 * 1000 / 76 = 4.97.
+    QTest::newRow("an eighth of a teaspoon") << "edtTeaspoons"
+                                             << "1/8"
+                                             << "0.63"
+                                             << "1/8"
+                                             << "0.04"
+                                             << "4.97 ppm NO3";
+    // 7.5 g: 4.5 * 1000 / 76 = 59.21.
+    QTest::newRow("one and a half teaspoons") << "edtTeaspoons"
+                                              << "1 1/2"
+                                              << "7.50"
+                                              << "1 1/2"
+                                              << "0.50"
+                                              << "59.21 ppm NO3";
+    // A quarter tablespoon is 0.75 tsp, 3.75 g: 2.25 * 1000 / 76 = 29.61.
+    QTest::newRow("a quarter tablespoon") << "edtTablespoons"
+                                          << "\u00bc"
+                                          << "3.75"
+                                          << "0.75"
+                                          << "\u00bc"
+                                          << "29.61 ppm NO3";
+    // A third of a tablespoon is exactly one teaspoon.
+    QTest::newRow("a third of a tablespoon") << "edtTablespoons"
+                                             << "1/3"
+                                             << "5.00"
+                                             << "1.00"
+                                             << "1/3"
+                                             << "39.47 ppm NO3";
+}
+
+void NutrientPageTest::spoonFractionsReadExactly() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    startWindow(FixtureIni);
+    clickTab(NutrientPage);
+    clickOn(m_form->rdoDirect);
+    auto *edit = m_form->findChild<TNumEdit *>(field);
+    QVERIFY(edit);
+    clickOn(edit);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    for (QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(edit->text(), typed);
+    QTest::keyClick(edit, Qt::Key_Tab);
+
+    QTEST(m_form->edtGrams->text(), "grams");
+    QTEST(m_form->edtTeaspoons->text(), "teaspoons");
+    QTEST(m_form->edtTablespoons->text(), "tablespoons");
+    QTEST(m_form->edtPPM->text(), "ppm");
+    QVERIFY(m_form->lblWarning->isVisible());
+    QCOMPARE(m_beeps, 0);
+    QVERIFY(m_failures.isEmpty());
+}
+
+// While the amount is half typed ("1E" of "1E3") the results keep the last number's and no
+// message comes up.
+void NutrientPageTest::unfinishedAmountWaits() {
+    startWindow(FixtureIni);
+    clickTab(NutrientPage);
+    clickOn(m_form->rdoDirect);
+    typeInto(m_form->edtGrams, QStringLiteral("1"));
+    // 0.6 g * 1000 / 76 = 7.89.
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("7.89 ppm NO3"));
+    QCOMPARE(m_form->edtTeaspoons->text(), QStringLiteral("0.20"));
+    QTest::keyClicks(m_form->edtGrams, QStringLiteral("e"));
+    QCOMPARE(m_form->edtGrams->text(), QStringLiteral("1E"));
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("7.89 ppm NO3"));
+    QCOMPARE(m_form->edtTeaspoons->text(), QStringLiteral("0.20"));
+    QVERIFY(m_failures.isEmpty());
+    QTest::keyClicks(m_form->edtGrams, QStringLiteral("3"));
+    QCOMPARE(m_form->edtPPM->text(), QStringLiteral("7894.74 ppm NO3"));
+    QCOMPARE(m_form->edtTeaspoons->text(), QStringLiteral("200.00"));
+    QVERIFY(m_failures.isEmpty());
+    QCOMPARE(m_beeps, 0);
 }
 
 void NutrientPageTest::directModeSwapsLabelsAndSkipsSolubility() {
@@ -584,10 +673,6 @@ void NutrientPageTest::wantedDoseZeroOrUnreadableIsNa_data() {
                                    << "0";
     QTest::newRow("wanted ppm emptied") << "edtWantedPPM"
                                         << "";
-    QTest::newRow("wanted ppm a lone minus") << "edtWantedPPM"
-                                             << "-";
-    QTest::newRow("negative wanted ppm") << "edtWantedPPM"
-                                         << "-2";
     QTest::newRow("no tank") << "edtLiters"
                              << "0";
     QTest::newRow("no stock water") << "edtSolution"

@@ -12,16 +12,19 @@
 #include "ui/Style.h"
 #include "ui/Unit1.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -121,6 +124,13 @@ private slots:
     void co2Page_data();
     void co2Page();
     void pHLeftAbove12();
+    void outOfRangeShowsNoResultUntilLeft_data();
+    void outOfRangeShowsNoResultUntilLeft();
+    void unfinishedNumberWaitsUntilLeft();
+    void minusWhereNoNegativeExists_data();
+    void minusWhereNoNegativeExists();
+    void pasteTakesTheFieldsOwnUnit_data();
+    void pasteTakesTheFieldsOwnUnit();
     void longResultShowsItsStart();
     void co2PageTabOrder();
     void co2FromPHDrop_data();
@@ -145,6 +155,7 @@ void WindowTest::init() {
 }
 
 void WindowTest::cleanup() {
+    QToolTip::hideText();
     tearDownWindowFixture();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
@@ -880,9 +891,9 @@ void WindowTest::co2Page_data() {
     QTest::newRow("89 ppm below gives 5.0 dKH")
         << "edtKHp2"
         << "89" << QStringList{"6.0", "4.0", "71", "ppm", "20", "5.0", "89", "6.9"} << "";
-    QTest::newRow("desired 0 keeps the target")
+    QTest::newRow("desired 0, below its range: no target")
         << "edtCO22"
-        << "0" << QStringList{"6.0", "4.0", "71", "ppm", "0", "4.0", "71", "6.8"} << "";
+        << "0" << QStringList{"6.0", "4.0", "71", "ppm", "0", "4.0", "71", "-"} << "";
     QTest::newRow("KH 0 keeps the target")
         << "edtKHd2"
         << "0" << QStringList{"6.0", "4.0", "71", "ppm", "20", "0", "0", "6.8"} << "";
@@ -923,7 +934,8 @@ void WindowTest::pHLeftAbove12() {
     // A large KH so that pH 13 and pH 12 give different texts.
     typeOver(m_form->edtKHd1, QStringLiteral("99999"));
     typeOver(m_form->edtPH1, QStringLiteral("13"));
-    QCOMPARE(m_form->edtCO21->text(), QStringLiteral("0 ppm   LOW")); // 3 * 99999 * 10^-6
+    // Out of range while typed: no result from it.
+    QCOMPARE(m_form->edtCO21->text(), QStringLiteral("-"));
     QCOMPARE(m_beeps, 0);
     QTest::keyClick(m_form->edtPH1, Qt::Key_Tab);
     QCOMPARE(m_form->edtPH1->text(), QStringLiteral("12.0"));
@@ -931,6 +943,338 @@ void WindowTest::pHLeftAbove12() {
     QTRY_VERIFY(m_form->edtPH1->hasFocus());
     // Recomputed by the change to 12: 3 * 99999 * 10^-5.
     QCOMPARE(m_form->edtCO21->text(), QStringLiteral("3 ppm   LOW"));
+    QVERIFY(m_failures.isEmpty());
+}
+
+// A complete number outside the field's range gives "-" while typed, on the page's own
+// background; once the field is left, the clamped value's result.
+void WindowTest::outOfRangeShowsNoResultUntilLeft_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("result"); // its object name
+    QTest::addColumn<QString>("typed");  // its text while the field has the focus
+    QTest::addColumn<QString>("left");   // its text once the field is left
+
+    // KH 4: 3 * 4 * 10^(7 - pH).
+    QTest::newRow("pH 1, not 12000000 ppm") << "edtPH1"
+                                            << "1"
+                                            << "edtCO21"
+                                            << "-"
+                                            << "1200000 ppm   HIGH";
+    QTest::newRow("pH 13") << "edtPH1"
+                           << "13"
+                           << "edtCO21"
+                           << "-"
+                           << "0 ppm   LOW";
+    QTest::newRow("pH 1E1 is in range") << "edtPH1"
+                                        << "1e1"
+                                        << "edtCO21"
+                                        << "0 ppm   LOW"
+                                        << "0 ppm   LOW";
+    QTest::newRow("pH 7 in range at once") << "edtPH1"
+                                           << "7"
+                                           << "edtCO21"
+                                           << "12 ppm   Good"
+                                           << "12 ppm   Good";
+    QTest::newRow("desired CO2 150") << "edtCO22"
+                                     << "150"
+                                     << "edtPh2"
+                                     << "-"
+                                     << "6.1";
+    // Degassed 7.6, 1.5 ppm: 1.5 * 10^(7.6 - pH); left at 2: 1.5 * 398107.17 = 597160.8, and
+    // tank pH 6.6 under degassed 12: 1.5 * 251188.64 = 376783.0.
+    QTest::newRow("tank pH 1") << "edtTankPH"
+                               << "1"
+                               << "edtCO2Drop"
+                               << "-"
+                               << "597161 ppm   HIGH";
+    QTest::newRow("degassed pH 13") << "edtDegassedPH"
+                                    << "13"
+                                    << "edtCO2Drop"
+                                    << "-"
+                                    << "376783 ppm   HIGH";
+}
+
+void WindowTest::outOfRangeShowsNoResultUntilLeft() {
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, result);
+    startWindow();
+    clickTab(CO2Page);
+    auto *edit = m_form->findChild<TNumEdit *>(field);
+    auto *shown = m_form->findChild<TResultEdit *>(result);
+    QVERIFY(edit && shown);
+    typeOver(edit, keys);
+    QTEST(shown->text(), "typed");
+    if (shown->text() == QLatin1String("-")) {
+        QCOMPARE(shown->background(), std::nullopt);
+        QCOMPARE(shown->accessibleDescription(), QString());
+    }
+    QCOMPARE(m_beeps, 0);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QTEST(shown->text(), "left");
+    QVERIFY(m_failures.isEmpty());
+}
+
+// "1E" on the way to "1E1" is no failure and changes nothing; left as it is, it is refused with
+// the message as before.
+void WindowTest::unfinishedNumberWaitsUntilLeft() {
+    startWindow();
+    clickTab(CO2Page);
+    typeOver(m_form->edtKHd1, QStringLiteral("5"));
+    QCOMPARE(m_form->edtKHp1->text(), QStringLiteral("89"));
+    QCOMPARE(m_form->edtCO21->text(), QStringLiteral("150 ppm   HIGH"));
+    QTest::keyClicks(m_form->edtKHd1, QStringLiteral("e"));
+    QTest::keyClick(m_form->edtKHd1, Qt::Key_Minus);
+    QCOMPARE(m_form->edtKHd1->text(), QStringLiteral("5E-"));
+    QCOMPARE(m_form->edtKHp1->text(), QStringLiteral("89"));
+    QCOMPARE(m_form->edtCO21->text(), QStringLiteral("150 ppm   HIGH"));
+    QVERIFY(m_failures.isEmpty());
+    QCOMPARE(m_beeps, 0);
+
+    QTest::keyClick(m_form->edtKHd1, Qt::Key_Tab);
+    QCOMPARE(m_failures, QStringList{"'5E-' is not a valid floating point value."});
+    QTRY_VERIFY(m_form->edtKHd1->hasFocus());
+    QTest::keyClick(m_form->edtKHd1, Qt::Key_End);
+    QTest::keyClicks(m_form->edtKHd1, QStringLiteral("1"));
+    // 0.5 dKH: Trunc(0.5 / 0.056) = 8; 3 * 0.5 * 10 = 15.
+    QCOMPARE(m_form->edtKHp1->text(), QStringLiteral("8"));
+    QCOMPARE(m_form->edtCO21->text(), QStringLiteral("15 ppm   Good"));
+    QTest::keyClick(m_form->edtKHd1, Qt::Key_Tab);
+    QCOMPARE(m_form->edtKHd1->text(), QStringLiteral("0.5"));
+    QCOMPARE(m_failures.size(), 1);
+}
+
+// The minus is refused with its reason where the quantity is never below 0, and so is a
+// negative paste; the other fields keep their range rules.
+void WindowTest::minusWhereNoNegativeExists_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("unit"); // empty: the minus is taken
+
+    QTest::newRow("KH degrees above") << CO2Page << "edtKHd1"
+                                      << "degrees of KH";
+    QTest::newRow("KH ppm above") << CO2Page << "edtKHp1"
+                                  << "ppm";
+    QTest::newRow("KH degrees below") << CO2Page << "edtKHd2"
+                                      << "degrees of KH";
+    QTest::newRow("KH ppm below") << CO2Page << "edtKHp2"
+                                  << "ppm";
+    QTest::newRow("grams") << NutrientPage << "edtGrams"
+                           << "grams";
+    QTest::newRow("teaspoons") << NutrientPage << "edtTeaspoons"
+                               << "teaspoons";
+    QTest::newRow("tablespoons") << NutrientPage << "edtTablespoons"
+                                 << "tablespoons";
+    QTest::newRow("stock water") << NutrientPage << "edtSolution"
+                                 << "ml";
+    QTest::newRow("gallons") << NutrientPage << "edtGallons"
+                             << "gallons";
+    QTest::newRow("liters") << NutrientPage << "edtLiters"
+                            << "liters";
+    QTest::newRow("wanted ppm") << NutrientPage << "edtWantedPPM"
+                                << "ppm";
+    QTest::newRow("default stock water") << PreferencesPage << "edtDefaultSolution"
+                                         << "ml";
+    QTest::newRow("default gallons") << PreferencesPage << "edtDefGal"
+                                     << "gallons";
+    QTest::newRow("default liters") << PreferencesPage << "edtDefLit"
+                                    << "liters";
+    QTest::newRow("chart KH start") << PreferencesPage << "edtKHStart"
+                                    << "degrees of KH";
+    QTest::newRow("chart KH end") << PreferencesPage << "edtKHEnd"
+                                  << "degrees of KH";
+    QTest::newRow("chart KH step") << PreferencesPage << "edtKHStep"
+                                   << "degrees of KH";
+    QTest::newRow("pH keeps its range rule") << CO2Page << "edtPH1" << QString();
+    QTest::newRow("chart pH start keeps the minus") << PreferencesPage << "edtPhStart" << QString();
+    QTest::newRow("good CO2 min keeps the minus") << PreferencesPage << "edtCO2Min" << QString();
+}
+
+void WindowTest::minusWhereNoNegativeExists() {
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QString, unit);
+    startWindow();
+    clickTab(page);
+    auto *edit = m_form->findChild<TNumEdit *>(field);
+    QVERIFY(edit);
+    typeOver(edit, QStringLiteral("4-"));
+    if (unit.isEmpty()) {
+        QCOMPARE(edit->text(), QStringLiteral("-4"));
+        QCOMPARE(m_beeps, 0);
+        return;
+    }
+    QCOMPARE(edit->text(), QStringLiteral("4"));
+    QCOMPARE(m_beeps, 1);
+    const QString reason = "This field takes no minus sign: there is nothing below 0 " + unit;
+    QCOMPARE(QToolTip::text(), reason);
+    QCOMPARE(edit->accessibleDescription(), reason);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("-4"));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("4"));
+    QCOMPARE(m_beeps, 2);
+    QCOMPARE(QToolTip::text(), "-4 is negative: there is nothing below 0 " + unit);
+    QVERIFY(m_failures.isEmpty());
+}
+
+// Every field knows its unit: a pasted number with its own unit's word is taken, one with
+// another field's unit refused with the reason.
+void WindowTest::pasteTakesTheFieldsOwnUnit_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("own");   // pasted: taken
+    QTest::addColumn<QString>("taken"); // the field's text after it
+    QTest::addColumn<QString>("other"); // pasted: refused, the field's text unchanged
+    QTest::addColumn<QString>("reason");
+
+    const QString grams = QStringLiteral("2.5 g is grams: paste it into the grams field");
+    const QString pH = QStringLiteral("pH 6.9 is pH: paste it into a pH field");
+    QTest::newRow("measured pH") << CO2Page << "edtPH1"
+                                 << "pH 6.9 (API test)"
+                                 << "6.9"
+                                 << "2.5 g" << grams;
+    QTest::newRow("KH degrees above") << CO2Page << "edtKHd1"
+                                      << "4 dKH"
+                                      << "4"
+                                      << "71 ppm"
+                                      << "71 ppm is ppm: paste it into a ppm field";
+    QTest::newRow("KH ppm above") << CO2Page << "edtKHp1"
+                                  << "71 ppm"
+                                  << "71"
+                                  << "4 dKH"
+                                  << "4 dKH is degrees of KH: paste it into a KH (degrees) field";
+    QTest::newRow("desired CO2") << CO2Page << "edtCO22"
+                                 << "30 ppm"
+                                 << "30"
+                                 << "pH 6.9 (API test)" << pH;
+    QTest::newRow("KH degrees below") << CO2Page << "edtKHd2"
+                                      << "4 dKH"
+                                      << "4"
+                                      << "2.5 g" << grams;
+    QTest::newRow("KH ppm below") << CO2Page << "edtKHp2"
+                                  << "71 ppm"
+                                  << "71"
+                                  << "2.5 g" << grams;
+    QTest::newRow("tank pH") << CO2Page << "edtTankPH"
+                             << "pH 6.9"
+                             << "6.9"
+                             << "2.5 g" << grams;
+    QTest::newRow("degassed pH") << CO2Page << "edtDegassedPH"
+                                 << "pH 7.6"
+                                 << "7.6"
+                                 << "2.5 g" << grams;
+    QTest::newRow("grams") << NutrientPage << "edtGrams"
+                           << "2.5 g"
+                           << "2.5"
+                           << "pH 6.9 (API test)" << pH;
+    QTest::newRow("teaspoons") << NutrientPage << "edtTeaspoons"
+                               << "1/4 tsp"
+                               << "1/4"
+                               << "2.5 g" << grams;
+    QTest::newRow("tablespoons") << NutrientPage << "edtTablespoons"
+                                 << "1 1/2 tbsp"
+                                 << "1 1/2"
+                                 << "2.5 g" << grams;
+    QTest::newRow("stock water") << NutrientPage << "edtSolution"
+                                 << "500 ml"
+                                 << "500"
+                                 << "2.5 g" << grams;
+    QTest::newRow("gallons") << NutrientPage << "edtGallons"
+                             << "20 gallons"
+                             << "20"
+                             << "76 L"
+                             << "76 L is liters: paste it into a liters field";
+    QTest::newRow("liters") << NutrientPage << "edtLiters"
+                            << "76 L"
+                            << "76"
+                            << "20 gal"
+                            << "20 gal is gallons: paste it into a gallons field";
+    QTest::newRow("wanted ppm") << NutrientPage << "edtWantedPPM"
+                                << "10 ppm"
+                                << "10"
+                                << "2.5 g" << grams;
+    QTest::newRow("chart pH start") << PreferencesPage << "edtPhStart"
+                                    << "pH 6"
+                                    << "6"
+                                    << "2.5 g" << grams;
+    QTest::newRow("chart pH end") << PreferencesPage << "edtPhEnd"
+                                  << "pH 8"
+                                  << "8"
+                                  << "2.5 g" << grams;
+    QTest::newRow("chart pH step") << PreferencesPage << "edtPhStep"
+                                   << "0.2 pH"
+                                   << "0.2"
+                                   << "2.5 g" << grams;
+    QTest::newRow("chart KH start") << PreferencesPage << "edtKHStart"
+                                    << "1 dKH"
+                                    << "1"
+                                    << "pH 6.9" << pH;
+    QTest::newRow("chart KH end") << PreferencesPage << "edtKHEnd"
+                                  << "12 dKH"
+                                  << "12"
+                                  << "pH 6.9" << pH;
+    QTest::newRow("chart KH step") << PreferencesPage << "edtKHStep"
+                                   << "0.5 dKH"
+                                   << "0.5"
+                                   << "pH 6.9" << pH;
+    QTest::newRow("good CO2 min") << PreferencesPage << "edtCO2Min"
+                                  << "10 ppm"
+                                  << "10"
+                                  << "pH 6.9" << pH;
+    QTest::newRow("good CO2 max") << PreferencesPage << "edtCO2Max"
+                                  << "30 ppm"
+                                  << "30"
+                                  << "pH 6.9" << pH;
+    QTest::newRow("default stock water") << PreferencesPage << "edtDefaultSolution"
+                                         << "250 ml"
+                                         << "250"
+                                         << "2.5 g" << grams;
+    QTest::newRow("default gallons") << PreferencesPage << "edtDefGal"
+                                     << "20 gal"
+                                     << "20"
+                                     << "76 L"
+                                     << "76 L is liters: paste it into a liters field";
+    QTest::newRow("default liters") << PreferencesPage << "edtDefLit"
+                                    << "76 liters"
+                                    << "76"
+                                    << "20 gal"
+                                    << "20 gal is gallons: paste it into a gallons field";
+    QTest::newRow("degassed water's CO2") << PreferencesPage << "edtDegassedCO2"
+                                          << "1.5 ppm"
+                                          << "1.5"
+                                          << "2.5 g" << grams;
+}
+
+void WindowTest::pasteTakesTheFieldsOwnUnit() {
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QString, own);
+    QFETCH(QString, taken);
+    QFETCH(QString, other);
+    QFETCH(QString, reason);
+    startWindow();
+    clickTab(page);
+    auto *edit = m_form->findChild<TNumEdit *>(field);
+    QVERIFY(edit);
+    clickOn(edit);
+    QTRY_VERIFY(edit->hasFocus());
+
+    QGuiApplication::clipboard()->setText(other);
+    const QString before = edit->text();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), before);
+    QCOMPARE(QToolTip::text(), reason);
+    QCOMPARE(m_beeps, 1);
+
+    QGuiApplication::clipboard()->setText(own);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), taken);
+    QCOMPARE(m_beeps, 1);
     QVERIFY(m_failures.isEmpty());
 }
 
