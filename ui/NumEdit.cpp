@@ -336,18 +336,20 @@ void TNumEdit::typeMinus() {
                          .arg(UnitPlural(m_unit)));
         return;
     }
-    // Typed over a selection, the minus replaces it.
-    if (selLength > 0)
-        del();
-    if (!adding) {
-        setSelection(signPos, 1);
-        del();
-        setCursorPosition(caret > signPos ? caret - 1 : caret);
+    // Typed over a selection, the minus replaces it: one edit, so the change event sees only the
+    // new text and undo takes it back in one step.
+    QString next = rest;
+    int nextCaret = caret;
+    if (adding) {
+        next.insert(signPos, QLatin1Char('-'));
+        nextCaret = caret + 1;
     } else {
-        setCursorPosition(signPos);
-        insert(QStringLiteral("-"));
-        setCursorPosition(caret + 1);
+        next.remove(signPos, 1);
+        nextCaret = caret > signPos ? caret - 1 : caret;
     }
+    selectAll();
+    insert(next);
+    setCursorPosition(nextCaret);
 }
 
 void TNumEdit::pasteChecked(bool fromSelection) {

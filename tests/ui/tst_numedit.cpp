@@ -343,25 +343,29 @@ void NumEditTest::typingOverSelection_data() {
     QTest::addColumn<QString>("keys"); // typed into the field showing 15.00
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("beeps");
+    QTest::addColumn<int>("changes"); // change events: only for numbers
 
     QTest::newRow("minus over the whole replaces it") << "signed"
                                                       << "*-2"
-                                                      << "-2" << 0;
+                                                      << "-2" << 0 << 1;
+    QTest::newRow("minus over the decimals") << "signed"
+                                             << "]{{{-"
+                                             << "-15" << 0 << 1;
     QTest::newRow("a digit over a full fraction replaces it") << "grams"
                                                               << "*2"
-                                                              << "2" << 0;
+                                                              << "2" << 0 << 1;
     QTest::newRow("a digit over the selected decimals") << "grams"
                                                         << "]{{7"
-                                                        << "15.7" << 0;
+                                                        << "15.7" << 0 << 1;
     QTest::newRow("a mark over the whole") << "grams"
                                            << "*.5"
-                                           << "0.5" << 0;
+                                           << "0.5" << 0 << 2;
     QTest::newRow("a fraction over the whole") << "spoon"
                                                << "*1/8"
-                                               << "1/8" << 0;
+                                               << "1/8" << 0 << 2;
     QTest::newRow("minus refused in grams, the selection kept") << "grams"
                                                                 << "*-2"
-                                                                << "2" << 1;
+                                                                << "2" << 1 << 1;
 }
 
 void NumEditTest::typingOverSelection() {
@@ -370,9 +374,11 @@ void NumEditTest::typingOverSelection() {
     makeKind(kind);
     m_edit->setValue(15);
     focusField();
+    m_changes = 0;
     typeScript(keys);
     QTEST(m_edit->text(), "text");
     QTEST(m_beeps, "beeps");
+    QTEST(m_changes, "changes");
 }
 
 void NumEditTest::refusedKeySaysWhy_data() {
