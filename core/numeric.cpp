@@ -1136,7 +1136,8 @@ PastedNumber ReadPasted(QStringView original, QStringView decimalSeparator, Unit
         if (blank && !written.isEmpty())
             written += u' ';
         blank = false;
-        if (c == u'+' && written.isEmpty())
+        // A plus sign, of the number or of its exponent, says nothing.
+        if (c == u'+')
             continue;
         if (!found.fraction && IsMark(c))
             written += decimalSeparator;

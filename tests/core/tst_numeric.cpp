@@ -41,6 +41,7 @@ private slots:
     void typingFractions();
     void readPasted_data();
     void readPasted();
+    void pastedNumberIsAFieldNumber();
     void parseFloatOrZero_data();
     void parseFloatOrZero();
     void parseIntOrZero_data();
@@ -447,6 +448,8 @@ void TestNumeric::readPasted_data() {
                                   << true << false << 1;
     QTest::newRow("a plus sign dropped")
         << "+4" << English << none << taken << "4" << none << false << false << 0;
+    QTest::newRow("an exponent's plus sign dropped")
+        << "1e+3" << English << none << taken << "1E3" << none << false << false << 0;
     QTest::newRow("an exponent") << "1.5e-3 g" << English << grams << taken << "1.5E-3" << none
                                  << false << false << 1;
     QTest::newRow("a fraction") << "1/4 tsp" << English << tsp << taken << "1/4" << none << false
@@ -483,6 +486,47 @@ void TestNumeric::readPasted() {
     QTEST(pasted.negative, "negative");
     QTEST(pasted.fraction, "fraction");
     QTEST(pasted.fractionDigits, "fractionDigits");
+}
+
+// Whatever the clipboard holds, a number taken from it is one the field reads, described as
+// the scanner reads it; one refused for another unit names a unit that is not the field's.
+void TestNumeric::pastedNumberIsAFieldNumber() {
+    QRandomGenerator random(19);
+    const QStringList pieces = {"0",      "1",      "5", "9",   "00",  ".",   ",",
+                                " ",      "-",      "+", "e",   "E",   "/",   "\u00bc",
+                                "\u2212", "\u2044", "g", "ppm", "pH",  "tsp", "L",
+                                "mg/l",   "x",      "(", ")",   "CO2", "\t",  "\u00b0dKH"};
+    const Unit units[] = {Unit::None, Unit::Grams, Unit::Teaspoons, Unit::PH, Unit::Ppm};
+    int taken = 0;
+    int otherUnit = 0;
+    for (const QLocale &locale : {English, German}) {
+        const QString sep = locale.decimalPoint();
+        NumberGrammar field = NumberGrammar::Program(sep);
+        field.fractions = true;
+        for (int n = 0; n < 20000; ++n) {
+            QString text;
+            for (int k = 1 + random.bounded(7); k > 0; --k)
+                text += pieces[random.bounded(int(pieces.size()))];
+            const Unit own = units[random.bounded(int(std::size(units)))];
+            const PastedNumber pasted = ReadPasted(text, sep, own);
+            const QString where = QStringLiteral("'%1' in %2").arg(text, locale.name());
+            if (pasted.outcome == PastedNumber::Taken) {
+                const ScannedNumber read = ScanNumber(pasted.text, field);
+                QVERIFY2(read.complete, qPrintable(where + " gave " + pasted.text));
+                QVERIFY2(read.negative == pasted.negative && read.fraction == pasted.fraction &&
+                             read.fractionDigits == pasted.fractionDigits,
+                         qPrintable(where));
+                // What the typing rules let stand, as the field inserts it.
+                QVERIFY2(ScanNumber(pasted.text, NumberGrammar::Typing(sep, true)).complete,
+                         qPrintable(where + " gave " + pasted.text));
+                ++taken;
+            } else if (pasted.outcome == PastedNumber::OtherUnit) {
+                QVERIFY2(pasted.unit != Unit::None && pasted.unit != own, qPrintable(where));
+                ++otherUnit;
+            }
+        }
+    }
+    QVERIFY(taken > 1000 && otherUnit > 1000);
 }
 
 void TestNumeric::parseFloatOrZero_data() {
