@@ -21,10 +21,7 @@ int main(int argc, char *argv[]) {
     Platform::InstallFontSubstitutions();
 
     TForm1 form;
-    Form1 = &form;
     sessionEnd.watch(&form);
     form.show();
-    const int result = app.exec();
-    Form1 = nullptr;
-    return result;
+    return app.exec();
 }

@@ -41,8 +41,6 @@
 #include <limits>
 #include <utility>
 
-TForm1 *Form1 = nullptr;
-
 namespace {
 
 constexpr const char *Caption = "Verdantide v1.0i  4 May 04";

@@ -252,5 +252,3 @@ private:
     // The dry dose's ppm as shown, judged against the target; none in stock mode or for "n/a".
     std::optional<long double> m_dryPpmShown;
 };
-
-extern TForm1 *Form1;
