@@ -1,4 +1,4 @@
-// Page 4, "About": title, photograph, the guide link, the guide button and the distribution
+// The "About" page: title, photograph, the guide link, the guide button and the distribution
 // notice.
 
 #include "ui/Unit1.h"

@@ -1,4 +1,4 @@
-// Page 1, "CO2 Calculator": dissolved CO2 from pH and KH, and the pH that gives a wanted CO2
+// The "CO2 Calculator" page: dissolved CO2 from pH and KH, and the pH that gives a wanted CO2
 // level. KH is entered in degrees or ppm; the other unit follows.
 
 #include "ui/Unit1.h"

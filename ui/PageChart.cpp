@@ -1,4 +1,4 @@
-// Page 2, "CO2 Chart": the grid of CO2 levels over the Preferences ranges and its cell painter.
+// The "CO2 Chart" page: the grid of CO2 levels over the Preferences ranges and its cell painter.
 
 #include "ui/Unit1.h"
 

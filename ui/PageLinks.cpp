@@ -1,4 +1,4 @@
-// Page 5, "Favorite Links": public references on planted aquaria, each opened in the browser.
+// The "Favorite Links" page: public references on planted aquaria, each opened in the browser.
 
 #include "ui/Unit1.h"
 

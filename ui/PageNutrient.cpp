@@ -1,4 +1,4 @@
-// Page 0, "Nutrient Calculator": how many ppm a dose of a compound adds to the tank.
+// The "Nutrient Calculator" page: how many ppm a dose of a compound adds to the tank.
 
 #include "ui/Unit1.h"
 

@@ -1,4 +1,4 @@
-// Page 3, "Preferences": the chart ranges, the good CO2 range, the band colours and the
+// The "Preferences" page: the chart ranges, the good CO2 range, the band colours and the
 // default sizes of the nutrient calculator. Saved when the window closes.
 
 #include "ui/Unit1.h"

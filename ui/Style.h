@@ -4,21 +4,55 @@
 
 #include <QFont>
 
+#include <iterator>
+
 class QColor;
 class QString;
 class QWidget;
 
 namespace Style {
 
-// The notebook's pages in tab order.
-enum Page {
-    NutrientPageIndex = 0,
-    CO2PageIndex = 1,
-    ChartPageIndex = 2,
-    PreferencesPageIndex = 3,
-    AboutPageIndex = 4,
-    LinksPageIndex = 5,
+// The notebook's pages, named by their role.
+enum class PageId { Nutrient, CO2, Chart, Preferences, About, Links };
+
+struct PageEntry {
+    PageId id;
+    const char *objectName;
+    const char *caption;
 };
+
+// The notebook's pages in tab order: the one place that order is written. A page's index is
+// its place here; everything else derives it through PageIndex.
+// clang-format off
+inline constexpr PageEntry Pages[] = {
+    {PageId::Nutrient,    "Page3", "Nutrient Calculator"},
+    {PageId::CO2,         "Page2", "CO2 Calculator"},
+    {PageId::Chart,       "Page1", "CO2 Chart"},
+    {PageId::Preferences, "Page4", "Preferences"},
+    {PageId::About,       "Page7", "About"},
+    {PageId::Links,       "Page5", "Favorite Links"},
+};
+// clang-format on
+inline constexpr int PageCount = int(std::size(Pages));
+
+// The tab of page `id`; -1 for a page not in the table, which the checks below refuse.
+constexpr int PageIndex(PageId id) {
+    for (int i = 0; i < PageCount; ++i)
+        if (Pages[i].id == id)
+            return i;
+    return -1;
+}
+
+inline constexpr int NutrientPageIndex = PageIndex(PageId::Nutrient);
+inline constexpr int CO2PageIndex = PageIndex(PageId::CO2);
+inline constexpr int ChartPageIndex = PageIndex(PageId::Chart);
+inline constexpr int PreferencesPageIndex = PageIndex(PageId::Preferences);
+inline constexpr int AboutPageIndex = PageIndex(PageId::About);
+inline constexpr int LinksPageIndex = PageIndex(PageId::Links);
+static_assert(NutrientPageIndex >= 0 && CO2PageIndex >= 0 && ChartPageIndex >= 0 &&
+                  PreferencesPageIndex >= 0 && AboutPageIndex >= 0 && LinksPageIndex >= 0 &&
+                  PageCount == 6,
+              "every page once in Pages");
 
 // Pixel size of the window's and the pages' own fonts.
 inline constexpr int FontPixels = 11;

@@ -47,22 +47,6 @@ constexpr const char *Caption = "Verdantide v1.0i  4 May 04";
 constexpr QSize ClientSize{572, 405};
 constexpr QPoint FirstPosition{244, 274};
 
-struct PageSpec {
-    QWidget *TForm1::*page;
-    const char *name;
-    const char *caption;
-};
-
-// In notebook order: the index is the page's place here.
-const PageSpec Pages[] = {
-    {&TForm1::Page3, "Page3", "Nutrient Calculator"},
-    {&TForm1::Page2, "Page2", "CO2 Calculator"},
-    {&TForm1::Page1, "Page1", "CO2 Chart"},
-    {&TForm1::Page4, "Page4", "Preferences"},
-    {&TForm1::Page7, "Page7", "About"},
-    {&TForm1::Page5, "Page5", "Favorite Links"},
-};
-
 QString WithTrailingSeparator(const QString &directory) {
     QString path = QDir::fromNativeSeparators(directory);
     if (!path.endsWith(QLatin1Char('/')))
@@ -129,14 +113,14 @@ TForm1::TForm1(const QString &appDir, QWidget *parent) : QWidget(parent), AppPat
     OvcNotebook1->setTabPosition(QTabWidget::South);
     OvcNotebook1->setGeometry(QRect(QPoint(0, 0), ClientSize));
     OvcNotebook1->tabBar()->setFont(Style::PageFont());
-    for (const PageSpec &row : Pages) {
+    for (const Style::PageEntry &row : Style::Pages) {
         auto *page = new QWidget;
-        page->setObjectName(QString::fromLatin1(row.name));
+        page->setObjectName(QString::fromLatin1(row.objectName));
         page->setFont(Style::PageFont());
         // The pages show the window's button face, not the style's lighter tab pane.
         page->setAutoFillBackground(true);
         page->setBackgroundRole(QPalette::Button);
-        this->*row.page = page;
+        this->*Parts(row.id).widget = page;
         OvcNotebook1->addTab(page, QString::fromLatin1(row.caption));
     }
     OvcNotebook1->setCurrentIndex(0);
@@ -165,6 +149,24 @@ TForm1::TForm1(const QString &appDir, QWidget *parent) : QWidget(parent), AppPat
     Platform::Guarded([this] { FormCreate(); });
 }
 
+TForm1::PageParts TForm1::Parts(Style::PageId id) {
+    switch (id) {
+    case Style::PageId::Nutrient:
+        return {&TForm1::Page3, &TForm1::BuildNutrientPage};
+    case Style::PageId::CO2:
+        return {&TForm1::Page2, &TForm1::BuildCO2Page};
+    case Style::PageId::Chart:
+        return {&TForm1::Page1, &TForm1::BuildChartPage};
+    case Style::PageId::Preferences:
+        return {&TForm1::Page4, &TForm1::BuildPreferencesPage};
+    case Style::PageId::About:
+        return {&TForm1::Page7, &TForm1::BuildAboutPage};
+    case Style::PageId::Links:
+        return {&TForm1::Page5, &TForm1::BuildLinksPage};
+    }
+    throw Failure(QStringLiteral("No page %1.").arg(int(id)));
+}
+
 void TForm1::BuildPages() {
     if (m_pagesBuilt)
         return;
@@ -172,18 +174,15 @@ void TForm1::BuildPages() {
     m_buildingPages = true;
     // Page by page in notebook order; each field's change handler is connected before it gets
     // its design value, so building fires them. A failure ends that page's build only.
-    const std::pair<QWidget *, void (TForm1::*)()> pages[] = {
-        {Page3, &TForm1::BuildNutrientPage},
-        {Page2, &TForm1::BuildCO2Page},
-        {Page1, &TForm1::BuildChartPage},
-        {Page4, &TForm1::BuildPreferencesPage},
-        {Page5, &TForm1::BuildLinksPage}};
-    for (const auto &[page, build] : pages)
-        Platform::Guarded([this, build = build] { (this->*build)(); });
+    // The About page was built with the window.
+    for (const Style::PageEntry &row : Style::Pages)
+        if (row.id != Style::PageId::About)
+            Platform::Guarded([this, build = Parts(row.id).build] { (this->*build)(); });
     // A page already on the screen shows what was just built on it, as a page shown after its
     // build does; a control hidden on purpose stays hidden.
-    for (const auto &[page, build] : pages) {
-        if (!page->isVisible())
+    for (const Style::PageEntry &row : Style::Pages) {
+        QWidget *page = this->*Parts(row.id).widget;
+        if (row.id == Style::PageId::About || !page->isVisible())
             continue;
         for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))

@@ -9,6 +9,7 @@
 #include "core/nutrient.h"
 #include "data/locations.h"
 #include "data/settings.h"
+#include "ui/Style.h"
 
 #include <QColor>
 #include <QString>
@@ -52,17 +53,17 @@ public:
     // start-up.
     Locations Where;
 
-    // Frame: the notebook and its pages. The numbered names are the pages' own; the number
-    // after each is its tab (Style::Page).
+    // Frame: the notebook and its pages. The numbered names are the pages' own; their order
+    // is Style::Pages.
     QTabWidget *OvcNotebook1 = nullptr; // the notebook, tabs at the bottom
-    QWidget *Page3 = nullptr;           // 0 "Nutrient Calculator"
-    QWidget *Page2 = nullptr;           // 1 "CO2 Calculator"
-    QWidget *Page1 = nullptr;           // 2 "CO2 Chart"
-    QWidget *Page4 = nullptr;           // 3 "Preferences"
-    QWidget *Page7 = nullptr;           // 4 "About"
-    QWidget *Page5 = nullptr;           // 5 "Favorite Links"
+    QWidget *Page3 = nullptr;           // "Nutrient Calculator"
+    QWidget *Page2 = nullptr;           // "CO2 Calculator"
+    QWidget *Page1 = nullptr;           // "CO2 Chart"
+    QWidget *Page4 = nullptr;           // "Preferences"
+    QWidget *Page7 = nullptr;           // "About"
+    QWidget *Page5 = nullptr;           // "Favorite Links"
 
-    // Page 0: nutrient calculator
+    // Nutrient calculator page
     QComboBox *cboElement = nullptr;      // the nutrient and its compound, from the table
     TNumEdit *edtGrams = nullptr;         // the dose in grams
     TNumEdit *edtTeaspoons = nullptr;     // the same dose in teaspoons
@@ -84,7 +85,7 @@ public:
     QLabel *lblOverTarget = nullptr;      // says a dose or wanted ppm is over the target, in words
     QLabel *lblNoSpoon = nullptr;         // why the spoon fields are off for this compound
 
-    // Page 1: CO2 calculator. Suffixes: d/p = KH in degrees/ppm; 1/2 = the upper box (CO2 from
+    // CO2 calculator page. Suffixes: d/p = KH in degrees/ppm; 1/2 = the upper box (CO2 from
     // pH and KH) / the lower box (target pH from CO2 and KH).
     TNumEdit *edtPH1 = nullptr;        // upper box: the measured pH
     TNumEdit *edtKHd1 = nullptr;       // upper box: KH in degrees
@@ -98,10 +99,10 @@ public:
     TNumEdit *edtDegassedPH = nullptr; // CO2 from the pH drop: pH of a degassed sample
     TResultEdit *edtCO2Drop = nullptr; // CO2 from the pH drop: the result, coloured by band
 
-    // Page 2: CO2 chart
+    // CO2 chart page
     TChartView *StringGrid1 = nullptr; // the grid of CO2 over pH (across) and KH (down)
 
-    // Page 3: preferences
+    // Preferences page
     TNumEdit *edtPhStart = nullptr;         // chart: first pH column
     TNumEdit *edtPhEnd = nullptr;           // chart: last pH column
     TNumEdit *edtPhStep = nullptr;          // chart: pH step between columns
@@ -121,7 +122,7 @@ public:
     // colour chosen last in this run, black before the first.
     QColor LastChosenColor = QColor(Qt::black);
 
-    // Page 4: about; page 5: links
+    // About and links pages
     TRaisedLabel *EsLabel1 = nullptr;     // About title, raised
     QLabel *Image1 = nullptr;             // the aquarium photograph
     TLinkLabel *RzURLLabel1 = nullptr;    // link to the guide page beside the program
@@ -151,7 +152,7 @@ public:
     // The distribution notice shown on the About page (start-up step 3 puts it in lblCredits).
     static QString CreditsText();
 
-    // Page 0 handlers
+    // Nutrient page handlers
     void cboElementChange();
     void edtGramsChange();
     void edtTeaspoonsChange();
@@ -162,7 +163,7 @@ public:
     void edtLitersChange();
     void edtWantedPPMChange();
 
-    // Page 1 handlers
+    // CO2 page handlers
     void edtpH1Change();
     void edtKHd1Change();
     void edtKHp1Change();
@@ -172,13 +173,13 @@ public:
     void edtTankPHChange();
     void edtDegassedPHChange();
 
-    // Page 2: paints one cell of the chart.
+    // Chart page: paints one cell of the chart.
     void StringGrid1DrawCell(QPainter &painter, int column, int row, const QRect &rect);
 
-    // Page 4 handlers
+    // About page handlers
     void btnGuideClick();
 
-    // Page 3 handlers
+    // Preferences page handlers
     void btnColorLowClick();
     void btnColorGoodClick();
     void btnColorHighClick();
@@ -193,6 +194,12 @@ protected:
 
 private:
     // Page builders, in page order; each in its page's source file.
+    // Where page `id` is kept and what builds it.
+    struct PageParts {
+        QWidget *TForm1::*widget;
+        void (TForm1::*build)();
+    };
+    static PageParts Parts(Style::PageId id);
     void BuildNutrientPage();
     void BuildCO2Page();
     void BuildChartPage();

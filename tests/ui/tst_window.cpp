@@ -195,7 +195,7 @@ void WindowTest::startUp() {
     QCOMPARE(m_form->OvcNotebook1->count(), int(captions.size()));
     for (int i = 0; i < captions.size(); ++i)
         QCOMPARE(m_form->OvcNotebook1->tabText(i), captions[i]);
-    QCOMPARE(m_form->OvcNotebook1->currentIndex(), 4);
+    QCOMPARE(m_form->OvcNotebook1->currentIndex(), AboutPage);
     QCOMPARE(m_form->AppPath, QDir(m_dir->path()).absolutePath() + QLatin1Char('/'));
     QCOMPARE(m_form->lblCredits->text(), TForm1::CreditsText());
 
@@ -317,7 +317,7 @@ void WindowTest::traceFaultsKeepTheSettings() {
     QCOMPARE(m_failures, QStringList{"Unable to write to " + QDir::toNativeSeparators(log) + ": " +
                                      reason + "."});
     // Start-up went on: the About page, the user's preferences and their compounds.
-    QCOMPARE(m_form->OvcNotebook1->currentIndex(), 4);
+    QCOMPARE(m_form->OvcNotebook1->currentIndex(), AboutPage);
     QCOMPARE(m_form->lblCredits->text(), TForm1::CreditsText());
     QCOMPARE(m_form->edtPhStart->text(), QStringLiteral("6.5"));
     QCOMPARE(m_form->edtPhStep->text(), QStringLiteral("0.3"));
@@ -451,7 +451,7 @@ void WindowTest::programFolderBelowAFile() {
     QCOMPARE(m_failures,
              (QStringList{"Unable to write to " + folder + "DEBUG.LOG: Invalid filename.",
                           "Cannot read " + folder + "mossgrove.ini: Invalid filename."}));
-    QCOMPARE(m_form->OvcNotebook1->currentIndex(), 4);
+    QCOMPARE(m_form->OvcNotebook1->currentIndex(), AboutPage);
     QCOMPARE(m_form->cboElement->count(), 0);
 
     m_failures.clear();
@@ -1423,7 +1423,7 @@ void WindowTest::chartTabClickBuildsTheChart() {
     // A click on the tab already shown builds it again from the preferences as they are now.
     m_form->edtPhEnd->setValue(7);
     clickTabBar(ChartPage);
-    QCOMPARE(m_form->OvcNotebook1->currentIndex(), 2);
+    QCOMPARE(m_form->OvcNotebook1->currentIndex(), ChartPage);
     QCOMPARE(grid->colCount(), 7);
     QVERIFY(m_failures.isEmpty());
 }
