@@ -1,5 +1,6 @@
 #include "ui/Layout.h"
 
+#include "core/failure.h"
 #include "ui/Accessibility.h"
 #include "ui/ColorButton.h"
 #include "ui/GroupFrame.h"
@@ -104,16 +105,17 @@ public:
 private:
     static QString caption(const Row &row) { return QString::fromUtf8(row.caption); }
 
-    QWidget *find(const char *name) const {
+    // The control an earlier row built under `name`. A table naming none is a fault in the
+    // table, refused in every build rather than giving a wrong parent or a null control.
+    QWidget *find(const Row &row, const char *name) const {
         auto *control = m_page->findChild<QWidget *>(QString::fromLatin1(name));
-        Q_ASSERT(control);
+        if (!control)
+            throw Failure(QStringLiteral("Layout row %1 names %2, which no row before it built.")
+                              .arg(QLatin1String(row.name), QLatin1String(name)));
         return control;
     }
 
-    QWidget *parentOf(const Row &row) const {
-        QWidget *parent = row.parent ? find(row.parent) : nullptr;
-        return parent ? parent : m_page;
-    }
+    QWidget *parentOf(const Row &row) const { return row.parent ? find(row, row.parent) : m_page; }
 
     // The row's font, else the page's; none when neither is given.
     std::optional<QFont> fontOf(const Row &row) const {
@@ -141,7 +143,7 @@ private:
     template <class Control> Control *fitted(const Row &row, Control *control) const {
         QPoint at = row.place.topLeft();
         if (row.beside)
-            at.rx() += find(row.beside)->geometry().right() + 1;
+            at.rx() += find(row, row.beside)->geometry().right() + 1;
         control->move(at);
         fitToCaption(control);
         return control;
@@ -198,6 +200,12 @@ private:
 
     // Named for a screen reader by the caption beside it or by the row's spoken name.
     template <class Control> Control *spoken(const Row &row, Control *control) const {
+        // The label is looked for among the control's siblings, where a reader looks for it.
+        if (row.label && !control->parentWidget()->template findChild<QLabel *>(
+                             QString::fromLatin1(row.label), Qt::FindDirectChildrenOnly))
+            throw Failure(QStringLiteral("Layout row %1 is labelled by %2, which is no label "
+                                         "built before it beside it.")
+                              .arg(QLatin1String(row.name), QLatin1String(row.label)));
         Accessibility::NameField(control, row.label, row.spoken);
         return control;
     }

@@ -102,4 +102,11 @@ struct Row {
 void Build(TForm1 &form, QWidget *page, std::span<const Row> rows,
            const std::optional<QFont> &font = std::nullopt);
 
+// Each page's table, for the test that checks every reference in them.
+std::span<const Row> NutrientRows();
+std::span<const Row> CO2Rows();
+std::span<const Row> PreferencesRows();
+std::span<const Row> AboutRows();
+std::span<const Row> LinksRows();
+
 } // namespace Layout

@@ -49,6 +49,10 @@ const Layout::Row Rows[] = {
 
 } // namespace
 
+std::span<const Layout::Row> Layout::AboutRows() {
+    return Rows;
+}
+
 QString TForm1::CreditsText() {
     return QStringLiteral(
         "Verdantide is free to use and to pass on to other aquarium keepers, as long as it is "

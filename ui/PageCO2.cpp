@@ -60,6 +60,10 @@ const Layout::Row Rows[] = {
 
 } // namespace
 
+std::span<const Layout::Row> Layout::CO2Rows() {
+    return Rows;
+}
+
 void TForm1::BuildCO2Page() {
     Layout::Build(*this, Page2, Rows);
 }

@@ -46,6 +46,10 @@ const Layout::Row Rows[] = {
 
 } // namespace
 
+std::span<const Layout::Row> Layout::LinksRows() {
+    return Rows;
+}
+
 void TForm1::BuildLinksPage() {
     Layout::Build(*this, Page5, Rows, Style::PageFont());
     linkLabels.clear();

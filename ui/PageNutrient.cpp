@@ -93,6 +93,10 @@ const Layout::Row Rows[] = {
 
 } // namespace
 
+std::span<const Layout::Row> Layout::NutrientRows() {
+    return Rows;
+}
+
 void TForm1::BuildNutrientPage() {
     Layout::Build(*this, Page3, Rows, Style::PageFont());
     // The words stand clear of their coloured box's edge, as a result's text does.

@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 
 #include "core/dose.h"
+#include "core/failure.h"
 #include "data/settings.h"
 #include "ui/ColorButton.h"
 #include "ui/Layout.h"
@@ -71,6 +72,10 @@ const Layout::Row Rows[] = {
 
 } // namespace
 
+std::span<const Layout::Row> Layout::PreferencesRows() {
+    return Rows;
+}
+
 void TForm1::BuildPreferencesPage() {
     Layout::Build(*this, Page4, Rows, Style::PageFont());
 }
@@ -121,9 +126,9 @@ const Layout::Row *RowWhere(const char *Layout::Row::*column, std::string_view v
 // The row that names the preference keeps its control; its caption names it, else its label's.
 TForm1::PreferenceControl TForm1::preferenceControl(const Preference &preference) const {
     const Layout::Row *row = RowWhere(&Layout::Row::preference, preference.key);
-    Q_ASSERT(row);
     if (!row)
-        return {};
+        throw Failure(QStringLiteral("No row of the Preferences page shows %1.")
+                          .arg(QLatin1String(preference.key)));
     PreferenceControl control;
     if (const auto *field = std::get_if<Layout::Slot<TNumEdit>>(&row->field))
         control.field = this->**field;
