@@ -12,13 +12,16 @@
 namespace {
 
 constexpr int SignificantDigits = 15;
+// The most decimal digits a double needs to read back as itself.
+constexpr int RoundTripDigits = 17;
 // Decimal digits the 64-bit significand of the extended type holds.
 constexpr int FieldSignificantDigits = 18;
 
-// A finite value as at most 15 significant decimal digits: |x| = 0.d1 d2 ... * 10^(exponent + 1),
-// i.e. digits[0] has the weight 10^exponent. Trailing zeros are dropped; zero has no digits.
+// A finite value as at most 15 (for a double read back exactly, 17) significant decimal digits:
+// |x| = 0.d1 d2 ... * 10^(exponent + 1), i.e. digits[0] has the weight 10^exponent. Trailing
+// zeros are dropped; zero has no digits.
 struct Decimal {
-    char digits[SignificantDigits];
+    char digits[RoundTripDigits];
     int count = 0;
     int exponent = 0;
     bool negative = false;
@@ -282,13 +285,12 @@ long double Trunc(long double x) {
     return std::trunc(x);
 }
 
-QString FormatGeneral(long double x, const QString &decimalSeparator) {
-    if (!std::isfinite(x))
-        return NonFiniteText(x);
-    if (x == 0.0L)
-        return QStringLiteral("0");
-    const Decimal d = ToDecimal(x);
-    // Worst case: sign, 15 digits, separator, "E-4951".
+namespace {
+
+// FormatGeneral's layout of a value's digits: plain from 1E-5 up to 15 digits before the
+// separator, else one digit, the separator, the rest and E with the exponent.
+QString LayOutGeneral(const Decimal &d, const QString &decimalSeparator) {
+    // Worst case: sign, 17 digits, separator, "E-4951".
     char16_t buf[48];
     int len = 0;
     auto put = [&](char c) { buf[len++] = static_cast<char16_t>(c); };
@@ -339,7 +341,30 @@ QString FormatGeneral(long double x, const QString &decimalSeparator) {
     if (separatorFits)
         return QString(reinterpret_cast<const QChar *>(buf), len);
     // Rebuild with the long separator (never happens with real locales).
-    return FormatGeneral(x, QStringLiteral("\x01")).replace(QChar(1), decimalSeparator);
+    return LayOutGeneral(d, QStringLiteral("\x01")).replace(QChar(1), decimalSeparator);
+}
+
+} // namespace
+
+QString FormatGeneral(long double x, const QString &decimalSeparator) {
+    if (!std::isfinite(x))
+        return NonFiniteText(x);
+    if (x == 0.0L)
+        return QStringLiteral("0");
+    return LayOutGeneral(ToDecimal(x), decimalSeparator);
+}
+
+QString FormatRoundTrip(double x, const QString &decimalSeparator) {
+    if (!std::isfinite(x) || x == 0.0)
+        return FormatGeneral(x, decimalSeparator);
+    Decimal d;
+    d.negative = std::signbit(x);
+    // Without a precision, to_chars writes the shortest digits that read back to x.
+    char buf[64];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+    d.count = ReadScientific(buf, res.ptr, d.digits, d.exponent);
+    return LayOutGeneral(d, decimalSeparator);
 }
 
 QString FormatGeneral(long double x) {

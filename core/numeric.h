@@ -20,6 +20,9 @@ long double Trunc(long double x);
 // Zero of either sign gives "0"; infinities and NaN give "INF", "-INF" and "NAN".
 QString FormatGeneral(long double x, const QString &decimalSeparator);
 QString FormatGeneral(long double x); // with QLocale()'s separator
+// FormatGeneral's layout with the shortest digits that read back to `x` (at most 17): for a
+// double FormatGeneral's 15 digits would not give back, such as DBL_MAX.
+QString FormatRoundTrip(double x, const QString &decimalSeparator);
 
 // Lenient conversions for the nutrient table and the chart painter: never fail.
 long double ParseFloatOrZero(const QString &text, const QLocale &locale = QLocale());

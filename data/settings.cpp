@@ -3,13 +3,8 @@
 #include "core/numeric.h"
 
 #include <QDir>
-
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace {
 
@@ -87,50 +82,7 @@ QString FileNumber(double value) {
     const QString general = FormatGeneral(value, QStringLiteral("."));
     if (!std::isfinite(value) || ParseDouble(general, NumberGrammar::Program(u".")) == value)
         return general;
-    // The shortest digits that read back to this double, laid out as FormatGeneral lays out
-    // its own: fixed from 1E-5 up to 15 integer digits, else one digit before the mark and E.
-    char buffer[40];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    QString out;
-    if (text.front() == '-') {
-        out += QLatin1Char('-');
-        text.remove_prefix(1);
-    }
-    const std::size_t mark = text.find('e');
-    std::string digits(text.substr(0, mark));
-    std::erase(digits, '.');
-    std::string_view exponentText = text.substr(mark + 1);
-    if (exponentText.front() == '+')
-        exponentText.remove_prefix(1);
-    int exponent = 0;
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    const int count = int(digits.size());
-    const auto digitsFrom = [&](int from, int to) {
-        return QLatin1StringView(digits.data() + from, to - from);
-    };
-    if (exponent < -5 || exponent >= 15) {
-        out += QLatin1Char(digits[0]);
-        if (count > 1) {
-            out += QLatin1Char('.');
-            out += digitsFrom(1, count);
-        }
-        out += QLatin1Char('E');
-        out += QString::number(exponent);
-    } else if (exponent >= 0) {
-        out += digitsFrom(0, std::min(count, exponent + 1));
-        out += QString(std::max(0, exponent + 1 - count), QLatin1Char('0'));
-        if (count > exponent + 1) {
-            out += QLatin1Char('.');
-            out += digitsFrom(exponent + 1, count);
-        }
-    } else {
-        out += QStringLiteral("0.");
-        out += QString(-exponent - 1, QLatin1Char('0'));
-        out += digitsFrom(0, count);
-    }
-    return out;
+    return FormatRoundTrip(value, QStringLiteral("."));
 }
 
 void WriteSettings(IniDocument &ini, const TSettings &settings, const QSet<QString> &keep,
