@@ -69,12 +69,15 @@ long double TNumEdit::Value() const {
 }
 
 void TNumEdit::setValue(long double value) {
-    const QString formatted = FormatFixed(value, m_decimals, DecimalPoint());
-    if (formatted == text())
+    replaceText(FormatFixed(value, m_decimals, DecimalPoint()));
+}
+
+void TNumEdit::replaceText(const QString &newText) {
+    if (newText == text())
         return;
     {
         QScopedValueRollback<bool> writing(m_writing, true);
-        setText(formatted);
+        setText(newText);
     }
     // Called directly, not through a signal: a failure in the handler ends the caller too.
     if (OnChange)
@@ -85,23 +88,29 @@ bool TNumEdit::Focused() const {
     return hasFocus();
 }
 
-bool TNumEdit::HoldsNumber() const {
+std::optional<long double> TNumEdit::NumberHeld() const {
     // A lone minus reads as -0, but it is the start of a number, not one.
     if (text().trimmed() == QLatin1String("-"))
-        return false;
+        return std::nullopt;
     try {
         // Numbers are kept and saved as doubles; one beyond their range is no number here.
-        return std::isfinite(static_cast<double>(Value()));
+        const long double value = Value();
+        if (std::isfinite(static_cast<double>(value)))
+            return value;
     } catch (const Failure &) {
-        return false;
     }
+    return std::nullopt;
+}
+
+bool TNumEdit::HoldsNumber() const {
+    return NumberHeld().has_value();
 }
 
 bool TNumEdit::OutOfRange() const {
-    if ((m_minValue == 0 && m_maxValue == 0) || !HoldsNumber())
+    if (m_minValue == 0 && m_maxValue == 0)
         return false;
-    const long double value = Value();
-    return value < m_minValue || value > m_maxValue;
+    const std::optional<long double> value = NumberHeld();
+    return value && (*value < m_minValue || *value > m_maxValue);
 }
 
 bool FollowTyped(const TNumEdit *typed, TNumEdit *other, long double (*convert)(long double)) {
@@ -552,16 +561,7 @@ void TNumEdit::focusOutEvent(QFocusEvent *event) {
     // A fraction keeps its text, so its value stays the exact quotient (1/8 is not 0.13); only
     // its blanks are tidied.
     if (m_fractions && ScanTyped(text().trimmed(), true).fraction) {
-        const QString tidy = text().simplified();
-        if (tidy != text())
-            Platform::Guarded([&] {
-                {
-                    QScopedValueRollback<bool> writing(m_writing, true);
-                    setText(tidy);
-                }
-                if (OnChange)
-                    OnChange();
-            });
+        Platform::Guarded([&] { replaceText(text().simplified()); });
         return;
     }
     Platform::Guarded([&] { setValue(value); });

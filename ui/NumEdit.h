@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <functional>
+#include <optional>
 
 class TNumEdit : public QLineEdit {
     Q_OBJECT
@@ -43,7 +44,9 @@ public:
     void setNonNegative(bool nonNegative) { m_nonNegative = nonNegative; }
     bool NonNegative() const { return m_nonNegative; }
 
-    // The text reads as a number: not one still being typed ("1E-", a lone minus).
+    // The text's number: none while one is still being typed ("1E-", a lone minus) or for one
+    // beyond a double's range.
+    std::optional<long double> NumberHeld() const;
     bool HoldsNumber() const;
     // The text is a number outside the field's range: no result is shown from it until it is in
     // range or the field is left. False for a field without a range or a text that does not
@@ -77,6 +80,8 @@ private:
     bool allowedText(const QString &candidate) const;
     // Why `inserted`, put at `pos` in `rest` (the text without the selection), was refused.
     QString refusedInsertReason(const QString &rest, int pos, const QString &inserted) const;
+    // Puts `newText` in place of the text and runs OnChange, when it differs.
+    void replaceText(const QString &newText);
     void refuse(const QString &reason);
     void clearRefusal();
     void textChangedByUser();
