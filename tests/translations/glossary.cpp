@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 constexpr auto Unicode = QRegularExpression::UseUnicodePropertiesOption;
@@ -12,6 +14,10 @@ bool InCapitals(const QString &text) {
 }
 
 QRegularExpression EnglishPattern(const QString &term, bool exactCase) {
+    // Compiled once: the check holds some thousand texts to every entry.
+    static QHash<std::pair<QString, bool>, QRegularExpression> compiled;
+    if (const auto found = compiled.constFind({term, exactCase}); found != compiled.cend())
+        return *found;
     QStringList words;
     for (const QString &word : term.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         words << QRegularExpression::escape(word);
@@ -19,8 +25,8 @@ QRegularExpression EnglishPattern(const QString &term, bool exactCase) {
     if (term.back().isLetter())
         pattern += QStringLiteral("(?:e?s)?");
     pattern += QStringLiteral("(?!\\w)");
-    return QRegularExpression(
-        pattern, exactCase ? Unicode : Unicode | QRegularExpression::CaseInsensitiveOption);
+    return compiled[{term, exactCase}] = QRegularExpression(
+               pattern, exactCase ? Unicode : Unicode | QRegularExpression::CaseInsensitiveOption);
 }
 
 QRegularExpression TargetPattern(const QString &term) {
@@ -48,10 +54,19 @@ QString Stem(const QString &word) {
 }
 
 bool GlossaryEntry::usedIn(const QString &english) const {
+    return !placesIn(english).isEmpty();
+}
+
+QList<std::pair<qsizetype, qsizetype>> GlossaryEntry::placesIn(const QString &english) const {
+    QList<std::pair<qsizetype, qsizetype>> places;
     for (const QString &term : this->english)
-        if (EnglishPattern(term, caption || InCapitals(term)).match(english).hasMatch())
-            return true;
-    return false;
+        for (auto it = EnglishPattern(term, caption || InCapitals(term)).globalMatch(english);
+             it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            places.append({match.capturedStart(), match.capturedEnd()});
+        }
+    std::sort(places.begin(), places.end());
+    return places;
 }
 
 bool GlossaryEntry::heldBy(const QString &translation) const {
@@ -121,6 +136,26 @@ const GlossaryEntry *Glossary::caption(const QString &english) const {
         if (entry.caption && entry.english.contains(english))
             return &entry;
     return nullptr;
+}
+
+QList<const GlossaryEntry *> Glossary::usedIn(const QString &english) const {
+    QList<QList<std::pair<qsizetype, qsizetype>>> places;
+    for (const GlossaryEntry &entry : entries)
+        places << entry.placesIn(english);
+    const auto covered = [&](std::pair<qsizetype, qsizetype> place) {
+        for (const auto &others : places)
+            for (const auto &[start, end] : others)
+                if (start <= place.first && place.second <= end &&
+                    end - start > place.second - place.first)
+                    return true;
+        return false;
+    };
+    QList<const GlossaryEntry *> used;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (std::any_of(places[i].cbegin(), places[i].cend(),
+                        [&](const auto &place) { return !covered(place); }))
+            used << &entries[i];
+    return used;
 }
 
 QString HtmlText(const QString &html) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 struct GlossaryEntry {
     QStringList english; // alternatives
     QStringList target;  // alternatives, any one counts
@@ -19,6 +21,8 @@ struct GlossaryEntry {
     // allowed, blanks or hyphens between words; any case, except a caption or a term in capitals,
     // which count only as written.
     bool usedIn(const QString &english) const;
+    // Where it does: the start and end of each place, in order.
+    QList<std::pair<qsizetype, qsizetype>> placesIn(const QString &english) const;
     // Whether a translated text holds the target: one alternative, each word by its stem.
     bool heldBy(const QString &translation) const;
 };
@@ -33,6 +37,10 @@ struct Glossary {
     static Glossary load(const QString &path, const QString &language);
     // The entry of the caption `english`, exactly as written; null when there is none.
     const GlossaryEntry *caption(const QString &english) const;
+    // The entries an English text uses. A term found only inside a longer one the text uses is
+    // covered by it and left out: "Dosing Planner" asks for its own translation, not also for
+    // the one of "dosing"; "dosing" elsewhere in the same text still counts.
+    QList<const GlossaryEntry *> usedIn(const QString &english) const;
 };
 
 // The stem of a word: less its last two letters when it has six or more, its last letter when

@@ -146,6 +146,8 @@ class GlossaryTest : public QObject {
 private slots:
     void rule_data();
     void rule();
+    void longerTermCovers_data();
+    void longerTermCovers();
     void glossaryReads_data();
     void glossaryReads();
     void guideHoldsTheTerms_data();
@@ -241,6 +243,48 @@ void GlossaryTest::rule() {
     QCOMPARE(entry.heldBy(translation), held);
 }
 
+void GlossaryTest::longerTermCovers_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("used"); // the first English alternative of each entry used
+    QTest::newRow("Dosing Planner covers dosing")
+        << "Open the Dosing Planner" << QStringList{"Dosing Planner"};
+    QTest::newRow("planted tank covers tank, with a hyphen")
+        << "for planted-tank keepers" << QStringList{"planted aquarium", "keeper"};
+    QTest::newRow("the shorter term elsewhere still counts")
+        << "The Dosing Planner: its dosing and its tank"
+        << QStringList{"tank", "dosing", "Dosing Planner"};
+    QTest::newRow("as long: a caption and a term alike") << "Dose" << QStringList{"dose", "Dose"};
+    QTest::newRow("stock solution covers solution")
+        << "Mix Stock Solution" << QStringList{"stock solution"};
+    QTest::newRow("overlapping is no covering: tank water change")
+        << "tank water change" << QStringList{"tank water", "water change"};
+}
+
+// Where a longer term of the glossary is found, it covers the shorter ones inside it; the
+// others count as each alone.
+void GlossaryTest::longerTermCovers() {
+    QFETCH(QString, source);
+    QFETCH(QStringList, used);
+    Glossary glossary;
+    for (const char *line :
+         {"tank\tBecken\tterm", "planted aquarium;planted tank\tPflanzenaquarium\tterm",
+          "keeper\tAquarianer\tterm", "dose\tDosis\tterm", "dosing\tDosierung\tterm",
+          "Dosing Planner\tDüngeplaner\tterm", "solution\tLösung\tterm",
+          "stock solution\tStammlösung\tterm", "tank water\tBeckenwasser\tterm",
+          "water change\tWasserwechsel\tterm", "Dose\tDosis\tcaption"}) {
+        const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('\t'));
+        GlossaryEntry entry;
+        entry.english = fields[0].split(QLatin1Char(';'));
+        entry.target = {fields[1]};
+        entry.caption = fields[2] == QLatin1String("caption");
+        glossary.entries << entry;
+    }
+    QStringList found;
+    for (const GlossaryEntry *entry : glossary.usedIn(source))
+        found << entry->english.front();
+    QCOMPARE(found, used);
+}
+
 void GlossaryTest::glossaryReads_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("named"); // terms keepers of the language must find there
@@ -284,11 +328,12 @@ void GlossaryTest::guideHoldsTheTerms_data() {
     QTest::addColumn<int>("line"); // of the entry in the glossary
     const QString english = HtmlText(ReadText(GuidePath(QString())));
     QVERIFY(!english.isEmpty());
-    for (const QString &language : GlossaryLanguages())
-        for (const GlossaryEntry &entry : GlossaryOf(language).entries)
-            if (entry.usedIn(english))
-                QTest::addRow("%s: %s", qPrintable(language), qPrintable(entry.english.front()))
-                    << language << entry.line;
+    for (const QString &language : GlossaryLanguages()) {
+        const Glossary glossary = GlossaryOf(language);
+        for (const GlossaryEntry *entry : glossary.usedIn(english))
+            QTest::addRow("%s: %s", qPrintable(language), qPrintable(entry->english.front()))
+                << language << entry->line;
+    }
 }
 
 void GlossaryTest::guideHoldsTheTerms() {
@@ -459,12 +504,11 @@ void GlossaryTest::translationsHoldTheTerms_data() {
         }
         const Glossary glossary = GlossaryOf(language);
         for (const TsMessage &message : messages)
-            for (const GlossaryEntry &entry : glossary.entries)
-                if (entry.usedIn(message.source))
-                    QTest::addRow("%s:%lld: %s", qPrintable(name), message.line,
-                                  qPrintable(entry.english.front()))
-                        << name << message.line << message.source << message.translations
-                        << language << entry.line;
+            for (const GlossaryEntry *entry : glossary.usedIn(message.source))
+                QTest::addRow("%s:%lld: %s", qPrintable(name), message.line,
+                              qPrintable(entry->english.front()))
+                    << name << message.line << message.source << message.translations << language
+                    << entry->line;
     }
 }
 
