@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Written for planted-tank keepers by the Verdantide developers</source>
-        <translation type="unfinished">Geschrieben für Pflanzenaquarianer von den Entwicklern von Verdantide</translation>
+        <translation>Geschrieben für Pflanzenaquarianer von den Entwicklern von Verdantide</translation>
     </message>
     <message>
         <source>Opens the guide to the results in a window of Verdantide&apos;s own; F1 opens it from any page.</source>
@@ -227,7 +227,7 @@
     <name>LinksPage</name>
     <message>
         <source>Tamsel&apos;s Favorite Planted Tank Links</source>
-        <translation type="unfinished">Tamsels Linktipps zum Pflanzenaquarium</translation>
+        <translation>Tamsels Linktipps zum Pflanzenaquarium</translation>
     </message>
     <message>
         <source>Articles and Information</source>
@@ -247,11 +247,11 @@
     </message>
     <message>
         <source>- UK Aquatic Plant Society: forum, guides to CO2 and fertilising</source>
-        <translation type="unfinished">- UK Aquatic Plant Society: Forum, Leitfäden zu CO2 und Düngung</translation>
+        <translation>- UK Aquatic Plant Society: Forum, Leitfäden zu CO2 und Pflanzendüngung</translation>
     </message>
     <message>
         <source>- Planted Tank forum: plant profiles and a friendly community</source>
-        <translation type="unfinished">- Forum Planted Tank: Pflanzenporträts und eine freundliche Gemeinschaft</translation>
+        <translation>- Planted Tank, Forum zum Pflanzenaquarium: Pflanzenporträts und eine freundliche Gemeinschaft</translation>
     </message>
     <message>
         <source>- Tropica: plant nursery with a large database of aquarium plants</source>
@@ -684,11 +684,11 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>Dosing &amp;Planner...</source>
-        <translation type="unfinished">&amp;Düngeplaner...</translation>
+        <translation>&amp;Düngeplaner...</translation>
     </message>
     <message>
         <source>Open the dosing planner</source>
-        <translation type="unfinished">Den Düngeplaner öffnen</translation>
+        <translation>Den Düngeplaner öffnen</translation>
     </message>
     <message>
         <source>Recipes of several compounds and what each dose adds (%1)</source>
@@ -719,7 +719,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     <name>PlannerWindow</name>
     <message>
         <source>Dosing Planner</source>
-        <translation type="unfinished">Düngeplaner</translation>
+        <translation>Düngeplaner</translation>
     </message>
     <message>
         <source>Planner parts</source>
@@ -735,7 +735,11 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>Water &amp;quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser&amp;qualität</translation>
+    </message>
+    <message>
+        <source>S&amp;chedule</source>
+        <translation>Woch&amp;enplan</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1432,381 @@ pro Woche</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleTab</name>
+    <message>
+        <source>Save the plan as PDF</source>
+        <translation>Den Plan als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the plan as CSV</source>
+        <translation>Den Plan als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>tsp</source>
+        <translation>TL</translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>Tank</source>
+        <translation>Becken</translation>
+    </message>
+    <message>
+        <source>&amp;New tank</source>
+        <translation>&amp;Neues Becken</translation>
+    </message>
+    <message>
+        <source>New tank</source>
+        <translation>Neues Becken</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve tank</source>
+        <translation>Becken &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save tank</source>
+        <translation>Becken speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Tank:</source>
+        <translation>&amp;Becken:</translation>
+    </message>
+    <message>
+        <source>Tank name</source>
+        <translation>Name des Beckens</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tank volume in litres</source>
+        <translation>Beckenvolumen in Litern</translation>
+    </message>
+    <message>
+        <source> L</source>
+        <translation> l</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Net water in litres, without substrate and hardscape</source>
+        <translation>Netto-Wassermenge in Litern, ohne Bodengrund und Hardscape</translation>
+    </message>
+    <message>
+        <source>the whole volume</source>
+        <translation>das ganze Volumen</translation>
+    </message>
+    <message>
+        <source>Net water:</source>
+        <translation>Netto-Wasser:</translation>
+    </message>
+    <message>
+        <source>Doses</source>
+        <translation>Dosierungen</translation>
+    </message>
+    <message>
+        <source>Doses: what, how much and on which days</source>
+        <translation>Dosierungen: was, wie viel und an welchen Tagen</translation>
+    </message>
+    <message>
+        <source>Recipe or compound</source>
+        <translation>Rezept oder Salz</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>&amp;Add dose</source>
+        <translation>Dosis &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add dose</source>
+        <translation>Dosis hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove dose</source>
+        <translation>Dosis entfernen</translation>
+    </message>
+    <message>
+        <source>Water change</source>
+        <translation>Wasserwechsel</translation>
+    </message>
+    <message>
+        <source>How often the water is changed</source>
+        <translation>Wie oft das Wasser gewechselt wird</translation>
+    </message>
+    <message>
+        <source>No water change</source>
+        <translation>Kein Wasserwechsel</translation>
+    </message>
+    <message>
+        <source>Every few weeks on a weekday</source>
+        <translation>Alle paar Wochen an einem Wochentag</translation>
+    </message>
+    <message>
+        <source>Every few days from a start date</source>
+        <translation>Alle paar Tage ab einem Startdatum</translation>
+    </message>
+    <message>
+        <source>How often:</source>
+        <translation>Wie oft:</translation>
+    </message>
+    <message>
+        <source>Share of the water changed, in per cent</source>
+        <translation>Anteil des gewechselten Wassers, in Prozent</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Share changed:</source>
+        <translation>Gewechselter Anteil:</translation>
+    </message>
+    <message>
+        <source>Weeks from one change to the next</source>
+        <translation>Wochen von einem Wechsel zum nächsten</translation>
+    </message>
+    <message>
+        <source>Every weeks:</source>
+        <translation>Abstand, Wochen:</translation>
+    </message>
+    <message>
+        <source>Weekday of the change</source>
+        <translation>Wochentag des Wechsels</translation>
+    </message>
+    <message>
+        <source>On weekday:</source>
+        <translation>Am Wochentag:</translation>
+    </message>
+    <message>
+        <source>Days from one change to the next</source>
+        <translation>Tage von einem Wechsel zum nächsten</translation>
+    </message>
+    <message>
+        <source>Every days:</source>
+        <translation>Abstand, Tage:</translation>
+    </message>
+    <message>
+        <source>Start date of the plan</source>
+        <translation>Startdatum des Plans</translation>
+    </message>
+    <message>
+        <source>Start date:</source>
+        <translation>Startdatum:</translation>
+    </message>
+    <message>
+        <source>Tap water level and daily uptake of each nutrient in ppm</source>
+        <translation>Gehalt im Leitungswasser und tägliche Aufnahme jedes Nährstoffs in ppm</translation>
+    </message>
+    <message>
+        <source>Tap water (ppm)</source>
+        <translation>Leitungswasser (ppm)</translation>
+    </message>
+    <message>
+        <source>Uptake (ppm a day)</source>
+        <translation>Aufnahme (ppm pro Tag)</translation>
+    </message>
+    <message>
+        <source>Weeks the build-up is followed</source>
+        <translation>Wochen, über die die Anreicherung verfolgt wird</translation>
+    </message>
+    <message>
+        <source>Weeks shown:</source>
+        <translation>Gezeigte Wochen:</translation>
+    </message>
+    <message>
+        <source>Dosing method whose good range is drawn</source>
+        <translation>Dosiermethode, deren guter Bereich gezeichnet wird</translation>
+    </message>
+    <message>
+        <source>No range</source>
+        <translation>Kein Bereich</translation>
+    </message>
+    <message>
+        <source>Range of:</source>
+        <translation>Bereich von:</translation>
+    </message>
+    <message>
+        <source>Nutrients drawn</source>
+        <translation>Gezeichnete Nährstoffe</translation>
+    </message>
+    <message>
+        <source>Build-up of each nutrient day by day</source>
+        <translation>Anreicherung jedes Nährstoffs Tag für Tag</translation>
+    </message>
+    <message>
+        <source>Build-up figures</source>
+        <translation>Zahlen zur Anreicherung</translation>
+    </message>
+    <message>
+        <source>Level on day:</source>
+        <translation>Gehalt am Tag:</translation>
+    </message>
+    <message>
+        <source>Day whose level is shown</source>
+        <translation>Tag, dessen Gehalt gezeigt wird</translation>
+    </message>
+    <message>
+        <source>Level on the chosen day</source>
+        <translation>Gehalt am gewählten Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Print plan...</source>
+        <translation>Plan &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>Print plan</source>
+        <translation>Plan drucken</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV...</source>
+        <translation>Als &amp;CSV speichern...</translation>
+    </message>
+    <message>
+        <source>The tank file %1 could not be read: %2</source>
+        <translation>Die Beckendatei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The tank file %1 was left out: it names no tank.</source>
+        <translation>Die Beckendatei %1 wurde ausgelassen: Sie nennt kein Becken.</translation>
+    </message>
+    <message>
+        <source>The tank file %1 was left out: &quot;%2&quot; for %3 in [%4] is not a number the planner can use.</source>
+        <translation>Die Beckendatei %1 wurde ausgelassen: „%2“ für %3 in [%4] ist keine Zahl, mit der der Planer rechnen kann.</translation>
+    </message>
+    <message>
+        <source>The tank file %1 was left out: &quot;%2&quot; for %3 in [%4] is none of the words it may be.</source>
+        <translation>Die Beckendatei %1 wurde ausgelassen: „%2“ für %3 in [%4] ist keines der erlaubten Wörter.</translation>
+    </message>
+    <message>
+        <source>The tank file %1 was left out: &quot;%2&quot; for %3 in [%4] is not a date written yyyy-mm-dd.</source>
+        <translation>Die Beckendatei %1 wurde ausgelassen: „%2“ für %3 in [%4] ist kein Datum der Form yyyy-mm-dd.</translation>
+    </message>
+    <message>
+        <source>The tank file %1 was left out: its schedule cannot be followed.</source>
+        <translation>Die Beckendatei %1 wurde ausgelassen: Ihr Plan lässt sich nicht einhalten.</translation>
+    </message>
+    <message>
+        <source>My tank</source>
+        <translation>Mein Becken</translation>
+    </message>
+    <message>
+        <source>Recipe or compound dosed</source>
+        <translation>Dosiertes Rezept oder Salz</translation>
+    </message>
+    <message>
+        <source>Recipe: %1</source>
+        <translation>Rezept: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>Unit of the amount</source>
+        <translation>Einheit der Menge</translation>
+    </message>
+    <message>
+        <source>This schedule cannot be followed: a water change every few weeks or days needs a start date, and no amount may be below 0.</source>
+        <translation>Dieser Plan lässt sich nicht einhalten: Ein Wasserwechsel alle paar Wochen oder Tage braucht ein Startdatum, und keine Menge darf unter 0 liegen.</translation>
+    </message>
+    <message>
+        <source>Add a dose, a tap water level or an uptake to see the build-up.</source>
+        <translation>Fügen Sie eine Dosis, einen Gehalt im Leitungswasser oder eine Aufnahme hinzu, um die Anreicherung zu sehen.</translation>
+    </message>
+    <message>
+        <source>%1 settles at %2 ppm just before a water change and %3 ppm just after it, %4 ppm on average over the %5-day cycle.</source>
+        <translation>%1 pendelt sich bei %2 ppm kurz vor einem Wasserwechsel und %3 ppm kurz danach ein, im Mittel %4 ppm über den Zyklus von %5 Tagen.</translation>
+    </message>
+    <message>
+        <source>%1 comes within 5 % of that level after %2 water changes.</source>
+        <translation>%1 liegt nach %2 Wasserwechseln innerhalb von 5 % dieses Werts.</translation>
+    </message>
+    <message>
+        <source>The doses of %1 do not repeat with the water changes, so its cycle is irregular: over the last full %2-day period it goes from %3 ppm up to %4 ppm, %5 ppm on average.</source>
+        <translation>Die Dosierungen von %1 wiederholen sich nicht im Takt der Wasserwechsel, daher ist der Zyklus unregelmäßig: Im letzten vollen Zeitraum von %2 Tagen geht es von %3 ppm bis %4 ppm, im Mittel %5 ppm.</translation>
+    </message>
+    <message>
+        <source>%1 keeps rising, by %2 ppm a week, since no water is changed.</source>
+        <translation>%1 steigt weiter, um %2 ppm pro Woche, da kein Wasser gewechselt wird.</translation>
+    </message>
+    <message>
+        <source>Without a water change %1 stays between %2 ppm and %3 ppm, %4 ppm on average.</source>
+        <translation>Ohne Wasserwechsel bleibt %1 zwischen %2 ppm und %3 ppm, im Mittel %4 ppm.</translation>
+    </message>
+    <message>
+        <source>The plants take up more %1 than is dosed: it runs out on %2 and again in every cycle.</source>
+        <translation>Die Pflanzen nehmen mehr %1 auf, als dosiert wird: Es geht am %2 aus und danach in jedem Zyklus wieder.</translation>
+    </message>
+    <message>
+        <source>The plants take up more %1 than is dosed: it runs out on %2.</source>
+        <translation>Die Pflanzen nehmen mehr %1 auf, als dosiert wird: Es geht am %2 aus.</translation>
+    </message>
+    <message>
+        <source>%1 %2 ppm</source>
+        <translation>%1 %2 ppm</translation>
+    </message>
+    <message>
+        <source>After the day&apos;s change and doses: %1.</source>
+        <translation>Nach Wasserwechsel und Dosierungen des Tages: %1.</translation>
+    </message>
+    <message>
+        <source>The tank needs a name before it can be saved.</source>
+        <translation>Das Becken braucht einen Namen, bevor es gespeichert werden kann.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Compound</source>
+        <translation>Salz</translation>
+    </message>
+    <message>
+        <source>Water change (%)</source>
+        <translation>Wasserwechsel (%)</translation>
+    </message>
+    <message>
+        <source>%1, every %2 weeks</source>
+        <translation>%1, alle %2 Wochen</translation>
+    </message>
+    <message>
+        <source>Every %1 days from %2</source>
+        <translation>Alle %1 Tage ab %2</translation>
+    </message>
+    <message>
+        <source>Dosing plan for %1</source>
+        <translation>Düngeplan für %1</translation>
+    </message>
+</context>
+<context>
     <name>TColorButton</name>
     <message>
         <source>%1: %2</source>
@@ -1675,419 +2054,419 @@ pro Woche</translation>
     <name>WaterTab</name>
     <message>
         <source>The temperature is below 0 C, where the pK1 table starts; no correction is made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Temperatur liegt unter 0 °C, wo die pK1-Tabelle beginnt; es wird nicht korrigiert.</translation>
     </message>
     <message>
         <source>The temperature is above 30 C, where the pK1 table ends; no correction is made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Temperatur liegt über 30 °C, wo die pK1-Tabelle endet; es wird nicht korrigiert.</translation>
     </message>
     <message>
         <source>The temperature is not a number; no correction is made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Temperatur ist keine Zahl; es wird nicht korrigiert.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Compounds at hand, grams for the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Salze, Gramm für das Volumen</translation>
     </message>
     <message>
         <source>Compound</source>
-        <translation type="unfinished">Salz</translation>
+        <translation>Salz</translation>
     </message>
     <message>
         <source>Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramm</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwenden</translation>
     </message>
     <message>
         <source>Grams of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramm %1</translation>
     </message>
     <message>
         <source>Keep the grams of %1 while solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gramm %1 beim Berechnen festhalten</translation>
     </message>
     <message>
         <source>Wanted water</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschtes Wasser</translation>
     </message>
     <message>
         <source>Volume of change water</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen des Wechselwassers</translation>
     </message>
     <message>
         <source>&amp;Volume, litres:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volumen, Liter:</translation>
     </message>
     <message>
         <source>&amp;GH with a Ca:Mg mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;GH mit Ca:Mg-Massenverhältnis</translation>
     </message>
     <message>
         <source>Ca and Mg in mg/&amp;L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca und Mg in mg/&amp;l</translation>
     </message>
     <message>
         <source>Wanted GH in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschte GH in °dH</translation>
     </message>
     <message>
         <source>Wanted calcium to magnesium by mass, calcium per part of magnesium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschtes Verhältnis Calcium zu Magnesium nach Masse, Calcium je Teil Magnesium</translation>
     </message>
     <message>
         <source>Wanted calcium in mg/L</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschtes Calcium in mg/l</translation>
     </message>
     <message>
         <source>Wanted magnesium in mg/L</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschtes Magnesium in mg/l</translation>
     </message>
     <message>
         <source>Wanted KH in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschte KH in °dH</translation>
     </message>
     <message>
         <source>G&amp;H, degrees:</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;H, °dH:</translation>
     </message>
     <message>
         <source>Ca:Mg by mass, &amp;x to 1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Calcium, mg/L:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca:Mg nach Masse, &amp;x zu 1:</translation>
     </message>
     <message>
         <source>Magnesi&amp;um, mg/L:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesi&amp;um, mg/l:</translation>
     </message>
     <message>
         <source>&amp;KH, degrees:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;KH, °dH:</translation>
     </message>
     <message>
         <source>A wanted figure of 0 is not aimed at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein gewünschter Wert von 0 wird nicht angestrebt.</translation>
     </message>
     <message>
         <source>S&amp;olve for the wanted water</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das gewünschte Wasser &amp;berechnen</translation>
     </message>
     <message>
         <source>Solve the grams for the wanted water</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gramm für das gewünschte Wasser berechnen</translation>
     </message>
     <message>
         <source>What the mix gives</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Mischung ergibt</translation>
     </message>
     <message>
         <source>GH of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>GH der Mischung</translation>
     </message>
     <message>
         <source>KH of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>KH der Mischung</translation>
     </message>
     <message>
         <source>Calcium of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcium der Mischung</translation>
     </message>
     <message>
         <source>Magnesium of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesium der Mischung</translation>
     </message>
     <message>
         <source>Calcium to magnesium of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcium zu Magnesium der Mischung</translation>
     </message>
     <message>
         <source>Dosing method whose ranges judge the ions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosiermethode, an deren Bereichen die Ionen gemessen werden</translation>
     </message>
     <message>
         <source>Sodium of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Natrium der Mischung</translation>
     </message>
     <message>
         <source>Potassium of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalium der Mischung</translation>
     </message>
     <message>
         <source>Sulphate of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulfat der Mischung</translation>
     </message>
     <message>
         <source>Chloride of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Chlorid der Mischung</translation>
     </message>
     <message>
         <source>Dissolved solids of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöste Stoffe der Mischung</translation>
     </message>
     <message>
         <source>GH:</source>
-        <translation type="unfinished"></translation>
+        <translation>GH:</translation>
     </message>
     <message>
         <source>KH:</source>
-        <translation type="unfinished"></translation>
+        <translation>KH:</translation>
     </message>
     <message>
         <source>Calcium:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcium:</translation>
     </message>
     <message>
         <source>Magnesium:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesium:</translation>
     </message>
     <message>
         <source>Ca:Mg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca:Mg:</translation>
     </message>
     <message>
         <source>&amp;Dosing method&apos;s ranges:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche der Dosier&amp;methode:</translation>
     </message>
     <message>
         <source>Sodium:</source>
-        <translation type="unfinished"></translation>
+        <translation>Natrium:</translation>
     </message>
     <message>
         <source>Potassium:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalium:</translation>
     </message>
     <message>
         <source>Sulphate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulfat:</translation>
     </message>
     <message>
         <source>Chloride:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chlorid:</translation>
     </message>
     <message>
         <source>Dissolved solids:</source>
-        <translation type="unfinished">Gelöste Stoffe:</translation>
+        <translation>Gelöste Stoffe:</translation>
     </message>
     <message>
         <source>What the solve reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Berechnung erreicht hat</translation>
     </message>
     <message>
         <source>Cautions on the compounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise zu den Salzen</translation>
     </message>
     <message>
         <source>CO2 from a pH and KH reading</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 aus gemessenem pH und KH</translation>
     </message>
     <message>
         <source>pH reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessener pH</translation>
     </message>
     <message>
         <source>KH reading in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessene KH in °dH</translation>
     </message>
     <message>
         <source>Correct for the water&apos;s &amp;temperature, C:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Wasser&amp;temperatur korrigieren, °C:</translation>
     </message>
     <message>
         <source>Correct the CO2 for the water&apos;s temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Das CO2 auf die Wassertemperatur korrigieren</translation>
     </message>
     <message>
         <source>Water temperature in degrees Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemperatur in Grad Celsius</translation>
     </message>
     <message>
         <source>CO2 as the CO2 page gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2, wie es die CO2-Seite angibt</translation>
     </message>
     <message>
         <source>CO2 corrected for temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 auf die Temperatur korrigiert</translation>
     </message>
     <message>
         <source>Corrected less the page&apos;s CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert minus CO2 der Seite</translation>
     </message>
     <message>
         <source>CO2 when the readings are off</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 bei ungenauen Messwerten</translation>
     </message>
     <message>
         <source>&amp;pH:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;pH:</translation>
     </message>
     <message>
         <source>KH, d&amp;egrees:</source>
-        <translation type="unfinished"></translation>
+        <translation>KH, °&amp;dH:</translation>
     </message>
     <message>
         <source>As the CO2 page, 3 x KH x 10^(7 - pH):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die CO2-Seite, 3 x KH x 10^(7 - pH):</translation>
     </message>
     <message>
         <source>Corrected for temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturkorrigiert:</translation>
     </message>
     <message>
         <source>Difference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschied:</translation>
     </message>
     <message>
         <source>Spread:</source>
-        <translation type="unfinished"></translation>
+        <translation>Streuung:</translation>
     </message>
     <message>
         <source>Calcium: %1 mg/L wanted and reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcium: %1 mg/l gewünscht und erreicht.</translation>
     </message>
     <message>
         <source>Magnesium: %1 mg/L wanted and reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesium: %1 mg/l gewünscht und erreicht.</translation>
     </message>
     <message>
         <source>KH: %1 degrees wanted and reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>KH: %1 °dH gewünscht und erreicht.</translation>
     </message>
     <message>
         <source>Calcium: %1 mg/L wanted, %2 mg/L reached, %3 mg/L short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcium: %1 mg/l gewünscht, %2 mg/l erreicht, %3 mg/l zu wenig.</translation>
     </message>
     <message>
         <source>Magnesium: %1 mg/L wanted, %2 mg/L reached, %3 mg/L short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesium: %1 mg/l gewünscht, %2 mg/l erreicht, %3 mg/l zu wenig.</translation>
     </message>
     <message>
         <source>KH: %1 degrees wanted, %2 reached, %3 degrees short.</source>
-        <translation type="unfinished"></translation>
+        <translation>KH: %1 °dH gewünscht, %2 erreicht, %3 °dH zu wenig.</translation>
     </message>
     <message>
         <source>Calcium: %1 mg/L wanted, %2 mg/L reached, %3 mg/L over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcium: %1 mg/l gewünscht, %2 mg/l erreicht, %3 mg/l zu viel.</translation>
     </message>
     <message>
         <source>Magnesium: %1 mg/L wanted, %2 mg/L reached, %3 mg/L over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesium: %1 mg/l gewünscht, %2 mg/l erreicht, %3 mg/l zu viel.</translation>
     </message>
     <message>
         <source>KH: %1 degrees wanted, %2 reached, %3 degrees over.</source>
-        <translation type="unfinished"></translation>
+        <translation>KH: %1 °dH gewünscht, %2 erreicht, %3 °dH zu viel.</translation>
     </message>
     <message>
         <source>no compound the planner knows</source>
-        <translation type="unfinished"></translation>
+        <translation>kein dem Planer bekanntes Salz</translation>
     </message>
     <message>
         <source>No compound at hand carries calcium, so %1 mg/L cannot be reached; %2 would reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein vorhandenes Salz enthält Calcium, daher sind %1 mg/l nicht erreichbar; mit %2 ginge es.</translation>
     </message>
     <message>
         <source>No compound at hand carries magnesium, so %1 mg/L cannot be reached; %2 would reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein vorhandenes Salz enthält Magnesium, daher sind %1 mg/l nicht erreichbar; mit %2 ginge es.</translation>
     </message>
     <message>
         <source>No compound at hand carries carbonate hardness, so KH %1 cannot be reached; %2 would reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein vorhandenes Salz bringt Karbonathärte, daher ist KH %1 nicht erreichbar; mit %2 ginge es.</translation>
     </message>
     <message>
         <source>Nothing is wanted: type a GH, calcium, magnesium or KH above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts gewünscht: Geben Sie GH, Calcium, Magnesium oder KH über 0 ein.</translation>
     </message>
     <message>
         <source>%1 dGH, %2 ppm as CaCO3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °dGH, %2 ppm als CaCO3</translation>
     </message>
     <message>
         <source>%1 dKH, %2 ppm as CaCO3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °dKH, %2 ppm als CaCO3</translation>
     </message>
     <message>
         <source>%1 mg/L</source>
-        <translation type="unfinished">%1 mg/l</translation>
+        <translation>%1 mg/l</translation>
     </message>
     <message>
         <source>%1 mg/L, below the %2 range of %3-%4 mg/L</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg/l, unter dem %2-Bereich von %3-%4 mg/l</translation>
     </message>
     <message>
         <source>%1 mg/L, above the %2 range of %3-%4 mg/L</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg/l, über dem %2-Bereich von %3-%4 mg/l</translation>
     </message>
     <message>
         <source>%1 mg/L, within the %2 range of %3-%4 mg/L</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg/l, im %2-Bereich von %3-%4 mg/l</translation>
     </message>
     <message>
         <source>%1:1 by mass, %2:1 by moles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:1 nach Masse, %2:1 molar</translation>
     </message>
     <message>
         <source>no magnesium</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Magnesium</translation>
     </message>
     <message>
         <source>%1 mg/L without the carbonate, %2 mg/L with it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg/l ohne das Carbonat, %2 mg/l mit</translation>
     </message>
     <message>
         <source>%1 dissolves slowly and only about %2 g a litre: stir it into the change water and give it time (%3 g a litre here).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 löst sich langsam und nur zu etwa %2 g je Liter: Rühren Sie es ins Wechselwasser und geben Sie ihm Zeit (hier %3 g je Liter).</translation>
     </message>
     <message>
         <source>%1 at %2 g a litre is more than dissolves, about %3 g a litre.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit %2 g je Liter ist mehr, als sich löst (etwa %3 g je Liter).</translation>
     </message>
     <message>
         <source>%1 dissolves only with CO2 in the water; in plain RO water it stays a powder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 löst sich nur mit CO2 im Wasser; in reinem Osmosewasser bleibt es Pulver.</translation>
     </message>
     <message>
         <source>%1 adds %2 mg/L of sodium with each dKH it gives, %3 mg/L here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bringt mit jedem °dKH %2 mg/l Natrium, hier %3 mg/l.</translation>
     </message>
     <message>
         <source>%1 raises the pH of the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hebt den pH des Wassers.</translation>
     </message>
     <message>
         <source>%1 ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ppm</translation>
     </message>
     <message>
         <source>not asked for</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gewünscht</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keiner</translation>
     </message>
     <message>
         <source>%1 ppm (factor %2, pK1 %3 at %4 C)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ppm (Faktor %2, pK1 %3 bei %4 °C)</translation>
     </message>
     <message>
         <source>%1 ppm, %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ppm, %2 %</translation>
     </message>
     <message>
         <source>pH 0.1 off: %1 to %2 ppm; KH 1 degree off: %3 to %4 ppm; both: %5 to %6 ppm.</source>
-        <translation type="unfinished"></translation>
+        <translation>pH ±0,1: %1 bis %2 ppm; KH ±1 °dH: %3 bis %4 ppm; beides: %5 bis %6 ppm.</translation>
+    </message>
+    <message>
+        <source>C&amp;alcium, mg/L:</source>
+        <translation>C&amp;alcium, mg/l:</translation>
     </message>
 </context>
 </TS>

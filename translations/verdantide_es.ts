@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>- Planted Tank forum: plant profiles and a friendly community</source>
-        <translation type="unfinished">- Foro Planted Tank: fichas de plantas y una comunidad amable</translation>
+        <translation>- Planted Tank, foro del acuario plantado: fichas de plantas y una comunidad amable</translation>
     </message>
     <message>
         <source>- Tropica: plant nursery with a large database of aquarium plants</source>
@@ -684,11 +684,11 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>Dosing &amp;Planner...</source>
-        <translation type="unfinished">&amp;Planificador de abonado...</translation>
+        <translation>&amp;Planificador de abonado...</translation>
     </message>
     <message>
         <source>Open the dosing planner</source>
-        <translation type="unfinished">Abrir el planificador de abonado</translation>
+        <translation>Abrir el planificador de abonado</translation>
     </message>
     <message>
         <source>Recipes of several compounds and what each dose adds (%1)</source>
@@ -719,7 +719,7 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     <name>PlannerWindow</name>
     <message>
         <source>Dosing Planner</source>
-        <translation type="unfinished">Planificador de abonado</translation>
+        <translation>Planificador de abonado</translation>
     </message>
     <message>
         <source>Planner parts</source>
@@ -735,7 +735,11 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>Water &amp;quality</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Química del agua</translation>
+    </message>
+    <message>
+        <source>S&amp;chedule</source>
+        <translation>&amp;Calendario</translation>
     </message>
 </context>
 <context>
@@ -940,7 +944,7 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>R&amp;ecipe:</source>
-        <translation>Re&amp;ceta:</translation>
+        <translation>Rece&amp;ta:</translation>
     </message>
     <message>
         <source>Na&amp;me:</source>
@@ -988,7 +992,7 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation>&amp;Importar...</translation>
+        <translation>Imp&amp;ortar...</translation>
     </message>
     <message>
         <source>Import recipes from a file</source>
@@ -1040,7 +1044,7 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>Dr&amp;y mix, all of it each dose</source>
-        <translation>Mezcla en sec&amp;o, toda en cada dosis</translation>
+        <translation>Me&amp;zcla en seco, toda en cada dosis</translation>
     </message>
     <message>
         <source>Water the stock is made up with, in ml</source>
@@ -1108,7 +1112,7 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>N&amp;utrient:</source>
-        <translation>Nu&amp;triente:</translation>
+        <translation>Nutr&amp;iente:</translation>
     </message>
     <message>
         <source>Wanted &amp;ppm a dose:</source>
@@ -1428,6 +1432,381 @@ por semana</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleTab</name>
+    <message>
+        <source>Save the plan as PDF</source>
+        <translation>Guardar el plan como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the plan as CSV</source>
+        <translation>Guardar el plan como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>tsp</source>
+        <translation>cdta.</translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>Tank</source>
+        <translation>Acuario</translation>
+    </message>
+    <message>
+        <source>&amp;New tank</source>
+        <translation>&amp;Nuevo acuario</translation>
+    </message>
+    <message>
+        <source>New tank</source>
+        <translation>Nuevo acuario</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve tank</source>
+        <translation>&amp;Guardar acuario</translation>
+    </message>
+    <message>
+        <source>Save tank</source>
+        <translation>Guardar acuario</translation>
+    </message>
+    <message>
+        <source>&amp;Tank:</source>
+        <translation>&amp;Acuario:</translation>
+    </message>
+    <message>
+        <source>Tank name</source>
+        <translation>Nombre del acuario</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Tank volume in litres</source>
+        <translation>Volumen del acuario en litros</translation>
+    </message>
+    <message>
+        <source> L</source>
+        <translation> L</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Net water in litres, without substrate and hardscape</source>
+        <translation>Agua neta en litros, sin sustrato ni hardscape</translation>
+    </message>
+    <message>
+        <source>the whole volume</source>
+        <translation>todo el volumen</translation>
+    </message>
+    <message>
+        <source>Net water:</source>
+        <translation>Agua neta:</translation>
+    </message>
+    <message>
+        <source>Doses</source>
+        <translation>Dosis</translation>
+    </message>
+    <message>
+        <source>Doses: what, how much and on which days</source>
+        <translation>Dosis: qué, cuánto y qué días</translation>
+    </message>
+    <message>
+        <source>Recipe or compound</source>
+        <translation>Receta o compuesto</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>&amp;Add dose</source>
+        <translation>Añadir &amp;dosis</translation>
+    </message>
+    <message>
+        <source>Add dose</source>
+        <translation>Añadir dosis</translation>
+    </message>
+    <message>
+        <source>Remove dose</source>
+        <translation>Quitar dosis</translation>
+    </message>
+    <message>
+        <source>Water change</source>
+        <translation>Cambio de agua</translation>
+    </message>
+    <message>
+        <source>How often the water is changed</source>
+        <translation>Con qué frecuencia se cambia el agua</translation>
+    </message>
+    <message>
+        <source>No water change</source>
+        <translation>Sin cambio de agua</translation>
+    </message>
+    <message>
+        <source>Every few weeks on a weekday</source>
+        <translation>Cada pocas semanas, en un día fijo</translation>
+    </message>
+    <message>
+        <source>Every few days from a start date</source>
+        <translation>Cada pocos días desde una fecha de inicio</translation>
+    </message>
+    <message>
+        <source>How often:</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>Share of the water changed, in per cent</source>
+        <translation>Parte del agua cambiada, en porcentaje</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Share changed:</source>
+        <translation>Parte cambiada:</translation>
+    </message>
+    <message>
+        <source>Weeks from one change to the next</source>
+        <translation>Semanas de un cambio al siguiente</translation>
+    </message>
+    <message>
+        <source>Every weeks:</source>
+        <translation>Intervalo, semanas:</translation>
+    </message>
+    <message>
+        <source>Weekday of the change</source>
+        <translation>Día de la semana del cambio</translation>
+    </message>
+    <message>
+        <source>On weekday:</source>
+        <translation>Día de la semana:</translation>
+    </message>
+    <message>
+        <source>Days from one change to the next</source>
+        <translation>Días de un cambio al siguiente</translation>
+    </message>
+    <message>
+        <source>Every days:</source>
+        <translation>Intervalo, días:</translation>
+    </message>
+    <message>
+        <source>Start date of the plan</source>
+        <translation>Fecha de inicio del plan</translation>
+    </message>
+    <message>
+        <source>Start date:</source>
+        <translation>Fecha de inicio:</translation>
+    </message>
+    <message>
+        <source>Tap water level and daily uptake of each nutrient in ppm</source>
+        <translation>Nivel en el agua del grifo y consumo diario de cada nutriente en ppm</translation>
+    </message>
+    <message>
+        <source>Tap water (ppm)</source>
+        <translation>Agua del grifo (ppm)</translation>
+    </message>
+    <message>
+        <source>Uptake (ppm a day)</source>
+        <translation>Consumo (ppm al día)</translation>
+    </message>
+    <message>
+        <source>Weeks the build-up is followed</source>
+        <translation>Semanas en que se sigue la acumulación</translation>
+    </message>
+    <message>
+        <source>Weeks shown:</source>
+        <translation>Semanas mostradas:</translation>
+    </message>
+    <message>
+        <source>Dosing method whose good range is drawn</source>
+        <translation>Método de dosificación cuyo rango bueno se dibuja</translation>
+    </message>
+    <message>
+        <source>No range</source>
+        <translation>Sin rango</translation>
+    </message>
+    <message>
+        <source>Range of:</source>
+        <translation>Rango de:</translation>
+    </message>
+    <message>
+        <source>Nutrients drawn</source>
+        <translation>Nutrientes dibujados</translation>
+    </message>
+    <message>
+        <source>Build-up of each nutrient day by day</source>
+        <translation>Acumulación de cada nutriente día a día</translation>
+    </message>
+    <message>
+        <source>Build-up figures</source>
+        <translation>Cifras de la acumulación</translation>
+    </message>
+    <message>
+        <source>Level on day:</source>
+        <translation>Nivel el día:</translation>
+    </message>
+    <message>
+        <source>Day whose level is shown</source>
+        <translation>Día cuyo nivel se muestra</translation>
+    </message>
+    <message>
+        <source>Level on the chosen day</source>
+        <translation>Nivel el día elegido</translation>
+    </message>
+    <message>
+        <source>&amp;Print plan...</source>
+        <translation>&amp;Imprimir plan...</translation>
+    </message>
+    <message>
+        <source>Print plan</source>
+        <translation>Imprimir plan</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV...</source>
+        <translation>Guardar como C&amp;SV...</translation>
+    </message>
+    <message>
+        <source>The tank file %1 could not be read: %2</source>
+        <translation>No se pudo leer el archivo del acuario %1: %2</translation>
+    </message>
+    <message>
+        <source>The tank file %1 was left out: it names no tank.</source>
+        <translation>Se ha omitido el archivo del acuario %1: no nombra ningún acuario.</translation>
+    </message>
+    <message>
+        <source>The tank file %1 was left out: &quot;%2&quot; for %3 in [%4] is not a number the planner can use.</source>
+        <translation>Se ha omitido el archivo del acuario %1: «%2» para %3 en [%4] no es un número que el planificador pueda usar.</translation>
+    </message>
+    <message>
+        <source>The tank file %1 was left out: &quot;%2&quot; for %3 in [%4] is none of the words it may be.</source>
+        <translation>Se ha omitido el archivo del acuario %1: «%2» para %3 en [%4] no es ninguna de las palabras admitidas.</translation>
+    </message>
+    <message>
+        <source>The tank file %1 was left out: &quot;%2&quot; for %3 in [%4] is not a date written yyyy-mm-dd.</source>
+        <translation>Se ha omitido el archivo del acuario %1: «%2» para %3 en [%4] no es una fecha con la forma yyyy-mm-dd.</translation>
+    </message>
+    <message>
+        <source>The tank file %1 was left out: its schedule cannot be followed.</source>
+        <translation>Se ha omitido el archivo del acuario %1: su plan no se puede seguir.</translation>
+    </message>
+    <message>
+        <source>My tank</source>
+        <translation>Mi acuario</translation>
+    </message>
+    <message>
+        <source>Recipe or compound dosed</source>
+        <translation>Receta o compuesto dosificado</translation>
+    </message>
+    <message>
+        <source>Recipe: %1</source>
+        <translation>Receta: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (no encontrado)</translation>
+    </message>
+    <message>
+        <source>Unit of the amount</source>
+        <translation>Unidad de la cantidad</translation>
+    </message>
+    <message>
+        <source>This schedule cannot be followed: a water change every few weeks or days needs a start date, and no amount may be below 0.</source>
+        <translation>Este plan no se puede seguir: un cambio de agua cada pocas semanas o días necesita una fecha de inicio, y ninguna cantidad puede ser inferior a 0.</translation>
+    </message>
+    <message>
+        <source>Add a dose, a tap water level or an uptake to see the build-up.</source>
+        <translation>Añada una dosis, un nivel del agua del grifo o un consumo para ver la acumulación.</translation>
+    </message>
+    <message>
+        <source>%1 settles at %2 ppm just before a water change and %3 ppm just after it, %4 ppm on average over the %5-day cycle.</source>
+        <translation>%1 se estabiliza en %2 ppm justo antes de un cambio de agua y %3 ppm justo después, %4 ppm de media en el ciclo de %5 días.</translation>
+    </message>
+    <message>
+        <source>%1 comes within 5 % of that level after %2 water changes.</source>
+        <translation>%1 queda a menos del 5 % de ese nivel tras %2 cambios de agua.</translation>
+    </message>
+    <message>
+        <source>The doses of %1 do not repeat with the water changes, so its cycle is irregular: over the last full %2-day period it goes from %3 ppm up to %4 ppm, %5 ppm on average.</source>
+        <translation>Las dosis de %1 no se repiten con los cambios de agua, así que su ciclo es irregular: en el último periodo completo de %2 días va de %3 ppm a %4 ppm, %5 ppm de media.</translation>
+    </message>
+    <message>
+        <source>%1 keeps rising, by %2 ppm a week, since no water is changed.</source>
+        <translation>%1 sigue subiendo, %2 ppm por semana, porque no se cambia el agua.</translation>
+    </message>
+    <message>
+        <source>Without a water change %1 stays between %2 ppm and %3 ppm, %4 ppm on average.</source>
+        <translation>Sin cambio de agua, %1 se mantiene entre %2 ppm y %3 ppm, %4 ppm de media.</translation>
+    </message>
+    <message>
+        <source>The plants take up more %1 than is dosed: it runs out on %2 and again in every cycle.</source>
+        <translation>Las plantas consumen más %1 del que se dosifica: se agota el %2 y de nuevo en cada ciclo.</translation>
+    </message>
+    <message>
+        <source>The plants take up more %1 than is dosed: it runs out on %2.</source>
+        <translation>Las plantas consumen más %1 del que se dosifica: se agota el %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 ppm</source>
+        <translation>%1 %2 ppm</translation>
+    </message>
+    <message>
+        <source>After the day&apos;s change and doses: %1.</source>
+        <translation>Tras el cambio y las dosis del día: %1.</translation>
+    </message>
+    <message>
+        <source>The tank needs a name before it can be saved.</source>
+        <translation>El acuario necesita un nombre antes de poder guardarse.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Compound</source>
+        <translation>Compuesto</translation>
+    </message>
+    <message>
+        <source>Water change (%)</source>
+        <translation>Cambio de agua (%)</translation>
+    </message>
+    <message>
+        <source>%1, every %2 weeks</source>
+        <translation>%1, cada %2 semanas</translation>
+    </message>
+    <message>
+        <source>Every %1 days from %2</source>
+        <translation>Cada %1 días desde el %2</translation>
+    </message>
+    <message>
+        <source>Dosing plan for %1</source>
+        <translation>Plan de abonado para %1</translation>
+    </message>
+</context>
+<context>
     <name>TColorButton</name>
     <message>
         <source>%1: %2</source>
@@ -1675,419 +2054,419 @@ por semana</translation>
     <name>WaterTab</name>
     <message>
         <source>The temperature is below 0 C, where the pK1 table starts; no correction is made.</source>
-        <translation type="unfinished"></translation>
+        <translation>La temperatura está por debajo de 0 °C, donde empieza la tabla de pK1; no se corrige.</translation>
     </message>
     <message>
         <source>The temperature is above 30 C, where the pK1 table ends; no correction is made.</source>
-        <translation type="unfinished"></translation>
+        <translation>La temperatura está por encima de 30 °C, donde termina la tabla de pK1; no se corrige.</translation>
     </message>
     <message>
         <source>The temperature is not a number; no correction is made.</source>
-        <translation type="unfinished"></translation>
+        <translation>La temperatura no es un número; no se corrige.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Compounds at hand, grams for the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Compuestos disponibles, gramos para el volumen</translation>
     </message>
     <message>
         <source>Compound</source>
-        <translation type="unfinished">Compuesto</translation>
+        <translation>Compuesto</translation>
     </message>
     <message>
         <source>Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramos</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijo</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar %1</translation>
     </message>
     <message>
         <source>Grams of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramos de %1</translation>
     </message>
     <message>
         <source>Keep the grams of %1 while solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener los gramos de %1 al calcular</translation>
     </message>
     <message>
         <source>Wanted water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua deseada</translation>
     </message>
     <message>
         <source>Volume of change water</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen del agua para el cambio</translation>
     </message>
     <message>
         <source>&amp;Volume, litres:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volumen, litros:</translation>
     </message>
     <message>
         <source>&amp;GH with a Ca:Mg mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>GH con proporción Ca:Mg en &amp;masa</translation>
     </message>
     <message>
         <source>Ca and Mg in mg/&amp;L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca y Mg en mg/&amp;L</translation>
     </message>
     <message>
         <source>Wanted GH in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>GH deseada en grados</translation>
     </message>
     <message>
         <source>Wanted calcium to magnesium by mass, calcium per part of magnesium</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción deseada de calcio a magnesio en masa, calcio por cada parte de magnesio</translation>
     </message>
     <message>
         <source>Wanted calcium in mg/L</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcio deseado en mg/L</translation>
     </message>
     <message>
         <source>Wanted magnesium in mg/L</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesio deseado en mg/L</translation>
     </message>
     <message>
         <source>Wanted KH in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>KH deseada en grados</translation>
     </message>
     <message>
         <source>G&amp;H, degrees:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;GH, grados:</translation>
     </message>
     <message>
         <source>Ca:Mg by mass, &amp;x to 1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Calcium, mg/L:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca:Mg en masa, &amp;x a 1:</translation>
     </message>
     <message>
         <source>Magnesi&amp;um, mg/L:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesi&amp;o, mg/L:</translation>
     </message>
     <message>
         <source>&amp;KH, degrees:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;KH, grados:</translation>
     </message>
     <message>
         <source>A wanted figure of 0 is not aimed at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un valor deseado de 0 no se tiene en cuenta.</translation>
     </message>
     <message>
         <source>S&amp;olve for the wanted water</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc&amp;ular para el agua deseada</translation>
     </message>
     <message>
         <source>Solve the grams for the wanted water</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular los gramos para el agua deseada</translation>
     </message>
     <message>
         <source>What the mix gives</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que da la mezcla</translation>
     </message>
     <message>
         <source>GH of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>GH de la mezcla</translation>
     </message>
     <message>
         <source>KH of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>KH de la mezcla</translation>
     </message>
     <message>
         <source>Calcium of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcio de la mezcla</translation>
     </message>
     <message>
         <source>Magnesium of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesio de la mezcla</translation>
     </message>
     <message>
         <source>Calcium to magnesium of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcio frente a magnesio de la mezcla</translation>
     </message>
     <message>
         <source>Dosing method whose ranges judge the ions</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de dosificación cuyos rangos valoran los iones</translation>
     </message>
     <message>
         <source>Sodium of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sodio de la mezcla</translation>
     </message>
     <message>
         <source>Potassium of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Potasio de la mezcla</translation>
     </message>
     <message>
         <source>Sulphate of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulfato de la mezcla</translation>
     </message>
     <message>
         <source>Chloride of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloruro de la mezcla</translation>
     </message>
     <message>
         <source>Dissolved solids of the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sólidos disueltos de la mezcla</translation>
     </message>
     <message>
         <source>GH:</source>
-        <translation type="unfinished"></translation>
+        <translation>GH:</translation>
     </message>
     <message>
         <source>KH:</source>
-        <translation type="unfinished"></translation>
+        <translation>KH:</translation>
     </message>
     <message>
         <source>Calcium:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcio:</translation>
     </message>
     <message>
         <source>Magnesium:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesio:</translation>
     </message>
     <message>
         <source>Ca:Mg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca:Mg:</translation>
     </message>
     <message>
         <source>&amp;Dosing method&apos;s ranges:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangos del método de &amp;dosificación:</translation>
     </message>
     <message>
         <source>Sodium:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sodio:</translation>
     </message>
     <message>
         <source>Potassium:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potasio:</translation>
     </message>
     <message>
         <source>Sulphate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulfato:</translation>
     </message>
     <message>
         <source>Chloride:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloruro:</translation>
     </message>
     <message>
         <source>Dissolved solids:</source>
-        <translation type="unfinished">Sólidos disueltos:</translation>
+        <translation>Sólidos disueltos:</translation>
     </message>
     <message>
         <source>What the solve reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que logró el cálculo</translation>
     </message>
     <message>
         <source>Cautions on the compounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias sobre los compuestos</translation>
     </message>
     <message>
         <source>CO2 from a pH and KH reading</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 a partir de pH y KH medidos</translation>
     </message>
     <message>
         <source>pH reading</source>
-        <translation type="unfinished"></translation>
+        <translation>pH medido</translation>
     </message>
     <message>
         <source>KH reading in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>KH medida en grados</translation>
     </message>
     <message>
         <source>Correct for the water&apos;s &amp;temperature, C:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir por la &amp;temperatura del agua, °C:</translation>
     </message>
     <message>
         <source>Correct the CO2 for the water&apos;s temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir el CO2 según la temperatura del agua</translation>
     </message>
     <message>
         <source>Water temperature in degrees Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura del agua en grados Celsius</translation>
     </message>
     <message>
         <source>CO2 as the CO2 page gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 tal como lo da la página de CO2</translation>
     </message>
     <message>
         <source>CO2 corrected for temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 corregido según la temperatura</translation>
     </message>
     <message>
         <source>Corrected less the page&apos;s CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregido menos el CO2 de la página</translation>
     </message>
     <message>
         <source>CO2 when the readings are off</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 con lecturas desviadas</translation>
     </message>
     <message>
         <source>&amp;pH:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;pH:</translation>
     </message>
     <message>
         <source>KH, d&amp;egrees:</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;H, grados:</translation>
     </message>
     <message>
         <source>As the CO2 page, 3 x KH x 10^(7 - pH):</source>
-        <translation type="unfinished"></translation>
+        <translation>Como la página de CO2, 3 x KH x 10^(7 - pH):</translation>
     </message>
     <message>
         <source>Corrected for temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregido por temperatura:</translation>
     </message>
     <message>
         <source>Difference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia:</translation>
     </message>
     <message>
         <source>Spread:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen:</translation>
     </message>
     <message>
         <source>Calcium: %1 mg/L wanted and reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcio: %1 mg/L deseados y alcanzados.</translation>
     </message>
     <message>
         <source>Magnesium: %1 mg/L wanted and reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesio: %1 mg/L deseados y alcanzados.</translation>
     </message>
     <message>
         <source>KH: %1 degrees wanted and reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>KH: %1 grados deseados y alcanzados.</translation>
     </message>
     <message>
         <source>Calcium: %1 mg/L wanted, %2 mg/L reached, %3 mg/L short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcio: %1 mg/L deseados, %2 mg/L alcanzados, faltan %3 mg/L.</translation>
     </message>
     <message>
         <source>Magnesium: %1 mg/L wanted, %2 mg/L reached, %3 mg/L short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesio: %1 mg/L deseados, %2 mg/L alcanzados, faltan %3 mg/L.</translation>
     </message>
     <message>
         <source>KH: %1 degrees wanted, %2 reached, %3 degrees short.</source>
-        <translation type="unfinished"></translation>
+        <translation>KH: %1 grados deseados, %2 alcanzados, faltan %3 grados.</translation>
     </message>
     <message>
         <source>Calcium: %1 mg/L wanted, %2 mg/L reached, %3 mg/L over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcio: %1 mg/L deseados, %2 mg/L alcanzados, sobran %3 mg/L.</translation>
     </message>
     <message>
         <source>Magnesium: %1 mg/L wanted, %2 mg/L reached, %3 mg/L over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesio: %1 mg/L deseados, %2 mg/L alcanzados, sobran %3 mg/L.</translation>
     </message>
     <message>
         <source>KH: %1 degrees wanted, %2 reached, %3 degrees over.</source>
-        <translation type="unfinished"></translation>
+        <translation>KH: %1 grados deseados, %2 alcanzados, sobran %3 grados.</translation>
     </message>
     <message>
         <source>no compound the planner knows</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún compuesto que conozca el planificador</translation>
     </message>
     <message>
         <source>No compound at hand carries calcium, so %1 mg/L cannot be reached; %2 would reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún compuesto disponible aporta calcio, así que no se alcanzan %1 mg/L; %2 lo lograría.</translation>
     </message>
     <message>
         <source>No compound at hand carries magnesium, so %1 mg/L cannot be reached; %2 would reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún compuesto disponible aporta magnesio, así que no se alcanzan %1 mg/L; %2 lo lograría.</translation>
     </message>
     <message>
         <source>No compound at hand carries carbonate hardness, so KH %1 cannot be reached; %2 would reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún compuesto disponible aporta dureza de carbonatos, así que no se alcanza una KH de %1; %2 la lograría.</translation>
     </message>
     <message>
         <source>Nothing is wanted: type a GH, calcium, magnesium or KH above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pide nada: escriba una GH, calcio, magnesio o KH mayor que 0.</translation>
     </message>
     <message>
         <source>%1 dGH, %2 ppm as CaCO3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dGH, %2 ppm como CaCO3</translation>
     </message>
     <message>
         <source>%1 dKH, %2 ppm as CaCO3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dKH, %2 ppm como CaCO3</translation>
     </message>
     <message>
         <source>%1 mg/L</source>
-        <translation type="unfinished">%1 mg/L</translation>
+        <translation>%1 mg/L</translation>
     </message>
     <message>
         <source>%1 mg/L, below the %2 range of %3-%4 mg/L</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg/L, por debajo del rango %2 de %3-%4 mg/L</translation>
     </message>
     <message>
         <source>%1 mg/L, above the %2 range of %3-%4 mg/L</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg/L, por encima del rango %2 de %3-%4 mg/L</translation>
     </message>
     <message>
         <source>%1 mg/L, within the %2 range of %3-%4 mg/L</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg/L, dentro del rango %2 de %3-%4 mg/L</translation>
     </message>
     <message>
         <source>%1:1 by mass, %2:1 by moles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:1 en masa, %2:1 en moles</translation>
     </message>
     <message>
         <source>no magnesium</source>
-        <translation type="unfinished"></translation>
+        <translation>sin magnesio</translation>
     </message>
     <message>
         <source>%1 mg/L without the carbonate, %2 mg/L with it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg/L sin el carbonato, %2 mg/L con él</translation>
     </message>
     <message>
         <source>%1 dissolves slowly and only about %2 g a litre: stir it into the change water and give it time (%3 g a litre here).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se disuelve despacio y solo unos %2 g por litro: remuévalo en el agua del cambio y dele tiempo (aquí %3 g por litro).</translation>
     </message>
     <message>
         <source>%1 at %2 g a litre is more than dissolves, about %3 g a litre.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 g por litro es más de lo que se disuelve, unos %3 g por litro.</translation>
     </message>
     <message>
         <source>%1 dissolves only with CO2 in the water; in plain RO water it stays a powder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo se disuelve con CO2 en el agua; en agua de ósmosis pura se queda en polvo.</translation>
     </message>
     <message>
         <source>%1 adds %2 mg/L of sodium with each dKH it gives, %3 mg/L here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aporta %2 mg/L de sodio por cada dKH, aquí %3 mg/L.</translation>
     </message>
     <message>
         <source>%1 raises the pH of the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sube el pH del agua.</translation>
     </message>
     <message>
         <source>%1 ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ppm</translation>
     </message>
     <message>
         <source>not asked for</source>
-        <translation type="unfinished"></translation>
+        <translation>no pedido</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>%1 ppm (factor %2, pK1 %3 at %4 C)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ppm (factor %2, pK1 %3 a %4 °C)</translation>
     </message>
     <message>
         <source>%1 ppm, %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ppm, %2 %</translation>
     </message>
     <message>
         <source>pH 0.1 off: %1 to %2 ppm; KH 1 degree off: %3 to %4 ppm; both: %5 to %6 ppm.</source>
-        <translation type="unfinished"></translation>
+        <translation>pH ±0,1: %1 a %2 ppm; KH ±1 grado: %3 a %4 ppm; ambos: %5 a %6 ppm.</translation>
+    </message>
+    <message>
+        <source>C&amp;alcium, mg/L:</source>
+        <translation>C&amp;alcio, mg/L:</translation>
     </message>
 </context>
 </TS>
