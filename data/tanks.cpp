@@ -17,11 +17,12 @@
 //
 //   [tank]     name, litres, net (litres of water once substrate and rock are counted out)
 //   [recipes]  1=<name>, 2=<name>...
-//   [tap]      <nutrient>=<ppm>       the tap water's own level
+//   [tap]      <nutrient>=<ppm>       the tap water's own level; GH and KH its hardness in
+//                                     degrees (dGH, dKH), absent in files saved before them
 //   [uptake]   <nutrient>=<ppm a day>
 //   [change]   rule (weekly, days, none), percent, weeks, weekday (mon..sun), days, start
 //   [doses]    <n>.day (mon..sun), <n>.source, <n>.amount, <n>.unit (g, tsp, ml),
-//              <n>.ppm ("NO3 7.5; K 3.2"), n from 1 without gaps
+//              <n>.ppm ("NO3 7.5; K 3.2; GH 0.3": GH and KH in degrees), n from 1 without gaps
 //
 // Numbers are written with '.' in every regional format; a value that is missing or empty is
 // the default.

@@ -39,7 +39,8 @@ Tank FullTank() {
     t.netLitres = 205.5L;
     t.recipes = {QStringLiteral("EI macro"), QStringLiteral("EI micro; CSM+B")};
     Schedule &s = t.schedule;
-    const NutrientPpm macro{{"NO3", 7.5L}, {"PO4", 1.3L}, {"K", 7.5L}, {"Mg", 0.1234567L}};
+    const NutrientPpm macro{
+        {"NO3", 7.5L}, {"PO4", 1.3L}, {"K", 7.5L}, {"Mg", 0.1234567L}, {"GH", 0.0284L}};
     s.doses[0] = {Dose(QStringLiteral("EI macro"), 10, DoseUnit::Millilitres, macro)};
     s.doses[1] = {Dose(QStringLiteral("CSM+B"), 0.25L, DoseUnit::Teaspoons, {{"Fe", 0.5L}})};
     s.doses[2] = {Dose(QStringLiteral("EI macro"), 10, DoseUnit::Millilitres, macro),
@@ -50,7 +51,7 @@ Tank FullTank() {
     s.change.weeks = 2;
     s.change.weekday = Qt::Saturday;
     s.change.start = QDate(2026, 12, 5);
-    s.tap = {{"NO3", 4}, {"Ca", 21.4L}};
+    s.tap = {{"NO3", 4}, {"Ca", 21.4L}, {"GH", 3.5L}, {"KH", 2}};
     s.uptake = {{"NO3", 0.8L}};
     return t;
 }
@@ -95,6 +96,7 @@ private slots:
     void unreadableFile();
     void mergesWithAConcurrentSave();
     void unchangedSaveLeavesTheFile();
+    void olderFileTakesTheTapHardness();
     void lastTankRemembered();
     void folderBesideTheSettingsFile();
 };
@@ -319,6 +321,31 @@ void TestTanks::folderBesideTheSettingsFile() {
     QCOMPARE(TankFolder(where), QStringLiteral("/home/keeper/.config/Verdantide/tanks"));
     QCOMPARE(QFileInfo(TankPath(TankFolder(where), QStringLiteral("a/b"))).fileName(),
              QStringLiteral("a%2Fb.tank"));
+}
+
+// A file saved before the tap water had its hardness loads without it; once the keeper enters
+// GH and KH, the save adds them and every line the file had stays as it was.
+void TestTanks::olderFileTakesTheTapHardness() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.tank"));
+    const QByteArray old = "; my tank\n[tank]\nname=Old\nlitres=80\nlight=8h\n[tap]\nNO3=4\n"
+                           "[change]\nrule=weekly\npercent=40\nweekday=sun\n"
+                           "[doses]\n1.day=mon\n1.source=KNO3\n1.amount=2\n1.unit=g\n"
+                           "1.ppm=NO3 15.3; K 9.7\n[notes]\nfilter=cleaned\n";
+    writeFile(path, old);
+    const Tank read = LoadTank(path);
+    QVERIFY(!read.schedule.tap.contains(QStringLiteral("GH")));
+    QCOMPARE(read.schedule.doses[0].size(), 1);
+
+    Tank now = read;
+    now.schedule.tap[QStringLiteral("GH")] = 6;
+    now.schedule.tap[QStringLiteral("KH")] = 2.5L;
+    SaveTank(path, now, read);
+    const QList<QByteArray> lines = readAll(path).split('\n');
+    for (const QByteArray &line : old.split('\n'))
+        QVERIFY2(lines.contains(line), line.constData());
+    const Tank again = LoadTank(path);
+    QVERIFY(again == now);
 }
 
 QTEST_APPLESS_MAIN(TestTanks)
