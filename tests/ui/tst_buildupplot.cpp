@@ -74,9 +74,9 @@ void TestBuildUpPlot::readAsATable_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "22.5"
-                             << "11.25";
+                             << "11.3";
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "22,5"
-                            << "11,25";
+                            << "11,3";
 }
 
 // A screen reader gets a table: a row a day with its date, a column a nutrient, the level in
@@ -162,14 +162,14 @@ void TestBuildUpPlot::keyboardWalksTheDays() {
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(plot, Qt::Key_Right);
     QCOMPARE(plot->currentDay(), 3);
-    QCOMPARE(spoken(), QStringLiteral("15"));
+    QCOMPARE(spoken(), QStringLiteral("15.0"));
     QCOMPARE(days.size(), 3);
     QCOMPARE(days.last().front().toInt(), 3);
 
     QTest::keyClick(plot, Qt::Key_Down);
     QCOMPARE(plot->currentNutrient(), QStringLiteral("K"));
     QCOMPARE(plot->currentDay(), 3);
-    QCOMPARE(spoken(), QStringLiteral("6"));
+    QCOMPARE(spoken(), QStringLiteral("6.00"));
     QTest::keyClick(plot, Qt::Key_Down); // no third nutrient
     QCOMPARE(plot->currentNutrient(), QStringLiteral("K"));
 

@@ -321,7 +321,10 @@ void TestPlanner::threeSaltRecipeEndToEnd() {
     QCOMPARE(result(Nutrient::P), QStringLiteral("0.137"));
     QCOMPARE(result(Nutrient::Mg), QStringLiteral("0.201"));
     QCOMPARE(result(Nutrient::Ca), QStringLiteral("0"));
-    QCOMPARE(in<TResultEdit>(QStringLiteral("recipeGH"))->text(), QStringLiteral("0.046 dGH"));
+    // GH from the Mg alone: 0.201 ppm / 4.334 mg/L a degree, three doses a week.
+    QCOMPARE(in<TResultEdit>(QStringLiteral("recipeGH"))->text(), QStringLiteral("0.0464 dGH"));
+    QCOMPARE(in<TResultEdit>(QStringLiteral("recipeGHWeek"))->text(), QStringLiteral("0.139 dGH"));
+    QCOMPARE(in<TResultEdit>(QStringLiteral("recipeKHWeek"))->text(), QStringLiteral("0 dKH"));
     QCOMPARE(in<TResultEdit>(QStringLiteral("recipeNO3PO4"))->text(), QStringLiteral("5.9 : 1"));
     // Beside the estimative index's 7.5 ppm NO3 a dose.
     QCOMPARE(cell("methodComparison", 0, 1), QStringLiteral("7.50"));

@@ -1,6 +1,7 @@
 // The planner's schedule part driven as a keeper would: a tank entered by keys and clicks, its
 // build-up seen in figures and in the plot's table, saved, and found again when the planner
-// opens anew; a damaged tank file named; the plan saved as CSV and PDF and read back.
+// opens anew; the hardness the doses add built up in degrees; a damaged tank file named; the
+// plan saved as CSV and PDF and read back.
 
 #include "windowfixture.h"
 
@@ -16,9 +17,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -69,7 +70,9 @@ private slots:
     void damagedTankFile();
     void planAsCsvAndPdf_data();
     void planAsCsvAndPdf();
-    void keystrokeToPaintTime();
+    void keystrokeRedraws();
+    void hardnessBuildUp_data();
+    void hardnessBuildUp();
 
 private:
     QString settingsPath() const { return m_dir->filePath(QStringLiteral("mossgrove.ini")); }
@@ -77,6 +80,10 @@ private:
     // A 60 L tank dosed `grams` of KNO3 on Monday, Wednesday and Friday, half its water changed
     // every Sunday.
     void enterTank(const QString &grams);
+    // A new dose row of `compound`, `grams` of it ticked on the weekdays (0 = Monday) given.
+    void enterDose(const QString &compound, const QString &grams, const QList<int> &days);
+    // Types `text` over what the spin box holds.
+    static void typeInto(QAbstractSpinBox *field, const QString &text);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     PreferencesModel m_preferences;
@@ -96,34 +103,43 @@ ScheduleTab *TestSchedule::openPlanner() {
     return tabs->currentWidget() == tab ? tab : nullptr;
 }
 
-void TestSchedule::enterTank(const QString &grams) {
-    auto *name = findIn<QLineEdit>(*m_window, "tankName");
-    name->setFocus();
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("Reef 60"));
-    auto *litres = findIn<QDoubleSpinBox>(*m_window, "tankLitres");
-    litres->setFocus();
-    QTest::keyClick(litres, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(litres, QStringLiteral("60"));
-    QTest::keyClick(litres, Qt::Key_Tab);
-    QTest::mouseClick(findIn<QPushButton>(*m_window, "addDose"), Qt::LeftButton);
+void TestSchedule::typeInto(QAbstractSpinBox *field, const QString &text) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+void TestSchedule::enterDose(const QString &compound, const QString &grams,
+                             const QList<int> &days) {
     auto *doses = findIn<QTableWidget>(*m_window, "doseTable");
-    QCOMPARE(doses->rowCount(), 1);
-    auto *what = qobject_cast<QComboBox *>(doses->cellWidget(0, 0));
-    QTest::keyClicks(what, QStringLiteral("KNO3"));
-    QCOMPARE(what->currentText(), QStringLiteral("KNO3"));
+    const int row = doses->rowCount();
+    QTest::mouseClick(findIn<QPushButton>(*m_window, "addDose"), Qt::LeftButton);
+    QCOMPARE(doses->rowCount(), row + 1);
+    auto *what = qobject_cast<QComboBox *>(doses->cellWidget(row, 0));
+    QTest::keyClicks(what, compound);
+    QCOMPARE(what->currentText(), compound);
     doses->setFocus();
-    doses->setCurrentCell(0, AmountColumn);
+    doses->setCurrentCell(row, AmountColumn);
     QTest::keyClick(doses, Qt::Key_F2);
     QWidget *editor = QApplication::focusWidget();
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, grams);
     QTest::keyClick(editor, Qt::Key_Return);
-    for (int day : {0, 2, 4}) {
-        doses->setCurrentCell(0, FirstDayColumn + day);
+    for (int day : days) {
+        doses->setCurrentCell(row, FirstDayColumn + day);
         QTest::keyClick(doses, Qt::Key_Space);
-        QCOMPARE(doses->item(0, FirstDayColumn + day)->checkState(), Qt::Checked);
+        QCOMPARE(doses->item(row, FirstDayColumn + day)->checkState(), Qt::Checked);
     }
+}
+
+void TestSchedule::enterTank(const QString &grams) {
+    auto *name = findIn<QLineEdit>(*m_window, "tankName");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Reef 60"));
+    typeInto(findIn<QDoubleSpinBox>(*m_window, "tankLitres"), QStringLiteral("60"));
+    enterDose(QStringLiteral("KNO3"), grams, {0, 2, 4});
 }
 
 // The keeper's whole way: the saw-tooth settles at the closed form's top D/f and bottom
@@ -256,35 +272,99 @@ void TestSchedule::planAsCsvAndPdf() {
     QVERIFY2(found > 20, qPrintable(QString::number(found)));
 }
 
-// A keystroke in the water change's share to the plot painted anew, over the default span with
-// two nutrients. The median of 50 is printed for the performance notes, the build-up's share
-// with it; the bound is loose so a busy machine does not fail.
-void TestSchedule::keystrokeToPaintTime() {
-    ScheduleTab *tab = openPlanner();
-    QVERIFY(tab);
+// A keystroke in the water change's share works the build-up out again at once: the settled
+// top follows D/f from half the water to 51 % and back. (Its timing is bench_schedule's.)
+void TestSchedule::keystrokeRedraws() {
+    QVERIFY(openPlanner());
     enterTank(QStringLiteral("2"));
     auto *percent = findIn<QDoubleSpinBox>(*m_window, "changePercent");
     auto *plot = findIn<BuildUpPlot>(*m_window, "buildUpPlot");
+    const long double weekPpm = 3 * 2000 * NitrateFraction() / 60;
+    const auto settledTop = [plot] {
+        for (const LevelFigures &f : plot->buildUp().figures)
+            if (f.nutrient == QStringLiteral("NO3"))
+                return f.beforeChange;
+        return -1.0L;
+    };
     percent->setFocus();
-    std::vector<qint64> total, computed;
-    QElapsedTimer timer;
-    for (int round = 0; round < 50; ++round) {
-        timer.start();
-        QTest::keyClick(percent, round % 2 ? Qt::Key_Down : Qt::Key_Up);
-        plot->viewport()->repaint();
-        total.push_back(timer.nsecsElapsed());
-        const Schedule &s = tab->current().schedule;
-        timer.start();
-        const BuildUp b = ComputeBuildUp(s, s.change.start, DefaultSpanDays, {"K", "NO3"});
-        computed.push_back(timer.nsecsElapsed());
-        QCOMPARE(b.series.size(), 2);
+    for (const auto &[key, share] : {std::pair{Qt::Key_Up, 0.51L}, std::pair{Qt::Key_Down, 0.5L}}) {
+        QTest::keyClick(percent, key);
+        QVERIFY(std::fabs(settledTop() - weekPpm / share) < 1e-9L * weekPpm);
+        QCOMPARE(plot->shownNutrients(), (QStringList{"K", "NO3"}));
     }
-    std::sort(total.begin(), total.end());
-    std::sort(computed.begin(), computed.end());
-    qInfo("keystroke to painted plot, %d days, median of 50: %.2f ms, of which the build-up "
-          "%.2f ms",
-          DefaultSpanDays, total[25] / 1e6, computed[25] / 1e6);
-    QVERIFY(total[25] < 100'000'000);
+}
+
+void TestSchedule::hardnessBuildUp_data() {
+    QTest::addColumn<QString>("compound");
+    QTest::addColumn<QString>("grams");
+    QTest::addColumn<QString>("hardness"); // what the dose adds to
+    QTest::addColumn<double>("perDose");   // in degrees, worked by hand
+    // 10 g in 100 L: 100 mg/L of MgSO4.7H2O (246.47 g/mol) = 0.40574 mmol/L Mg; 1 dGH is
+    // 10 mg/L CaO (56.077 g/mol) = 0.17833 mmol/L: 2.2752 dGH.
+    QTest::newRow("Epsom salt, GH") << "MgSO4.7H2O"
+                                    << "10"
+                                    << "GH" << 2.27524;
+    // 5 g in 100 L: 50 mg/L of KHCO3 (100.11 g/mol) = 0.49943 mmol/L bicarbonate; 1 dKH is
+    // 0.35665 mmol/L: 1.4003 dKH.
+    QTest::newRow("potassium bicarbonate, KH") << "KHCO3"
+                                               << "5"
+                                               << "KH" << 1.40033;
+}
+
+// A weekly dose in a 100 L tank, half the water changed every Sunday with tap water of GH 3 and
+// KH 2: the hardness it adds settles just before a change at the closed form's w + D/f and just
+// after it at w + D(1 - f)/f, told in degrees, drawn as a line of its own that the keeper can
+// take off the plot; the hardness no dose adds is not drawn.
+void TestSchedule::hardnessBuildUp() {
+    QFETCH(QString, compound);
+    QFETCH(QString, grams);
+    QFETCH(QString, hardness);
+    QFETCH(double, perDose);
+    ScheduleTab *tab = openPlanner();
+    QVERIFY(tab);
+    typeInto(findIn<QDoubleSpinBox>(*m_window, "tankLitres"), QStringLiteral("100"));
+    typeInto(findIn<QDoubleSpinBox>(*m_window, "tapGH"), QStringLiteral("3"));
+    typeInto(findIn<QDoubleSpinBox>(*m_window, "tapKH"), QStringLiteral("2"));
+    enterDose(compound, grams, {0});
+    QCOMPARE(tab->current().schedule.change.rule, ChangeRule::Weekly);
+    QCOMPARE(tab->current().schedule.change.percent, 50.0L);
+
+    const long double tap = hardness == QStringLiteral("GH") ? 3 : 2;
+    const QString unit =
+        hardness == QStringLiteral("GH") ? QStringLiteral("dGH") : QStringLiteral("dKH");
+    const QString other =
+        hardness == QStringLiteral("GH") ? QStringLiteral("KH") : QStringLiteral("GH");
+    auto *plot = findIn<BuildUpPlot>(*m_window, "buildUpPlot");
+    QVERIFY(plot->shownNutrients().contains(hardness));
+    QVERIFY(!plot->shownNutrients().contains(other));
+    const BuildUp &b = plot->buildUp();
+    const auto figures =
+        std::find_if(b.figures.begin(), b.figures.end(),
+                     [&](const LevelFigures &f) { return f.nutrient == hardness; });
+    QVERIFY(figures != b.figures.end());
+    QCOMPARE(figures->kind, BuildUpKind::Settles);
+    QVERIFY2(std::fabs(figures->beforeChange - (tap + perDose / 0.5L)) < 1e-3L,
+             qPrintable(QString::number(double(figures->beforeChange))));
+    QVERIFY(std::fabs(figures->afterChange - (tap + perDose * 0.5L / 0.5L)) < 1e-3L);
+    const QString text = findIn<QPlainTextEdit>(*m_window, "buildUpFigures")->toPlainText();
+    const QString settles =
+        QStringLiteral("%1 settles at %2 %3 just before a water change and %4 %3 just after it")
+            .arg(hardness, BuildUpTableModel::levelText(figures->beforeChange), unit,
+                 BuildUpTableModel::levelText(figures->afterChange));
+    QVERIFY2(text.contains(settles), qPrintable(text));
+    const int column = int(plot->shownNutrients().indexOf(hardness));
+    QCOMPARE(plot->model()->headerData(column, Qt::Horizontal).toString(),
+             QStringLiteral("%1 (%2)").arg(hardness, unit));
+
+    // Taken off the plot like a nutrient.
+    auto *shown = findIn<QListWidget>(*m_window, "shownNutrients");
+    const QList<QListWidgetItem *> items = shown->findItems(hardness, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    shown->setFocus();
+    shown->setCurrentItem(items[0]);
+    QTest::keyClick(shown, Qt::Key_Space);
+    QVERIFY(!plot->shownNutrients().contains(hardness));
+    QVERIFY(m_failures.isEmpty());
 }
 
 QTEST_MAIN(TestSchedule)

@@ -2,6 +2,7 @@
 
 #include "core/dose.h"
 #include "core/numeric.h"
+#include "ui/planner/Fields.h"
 #include "ui/text/Messages.h"
 
 #include <QHeaderView>
@@ -64,7 +65,8 @@ Layout layoutFor(const QRectF &rect, const QFontMetricsF &fm, long double top,
 
     std::vector<qreal> widths;
     for (const QString &name : names)
-        widths.push_back(l.swatch + Pad / 2 + fm.horizontalAdvance(name));
+        widths.push_back(l.swatch + Pad / 2 +
+                         fm.horizontalAdvance(BuildUpTableModel::lineName(name)));
     if (changes)
         widths.push_back(2 * l.mark + Pad / 2 +
                          fm.horizontalAdvance(BuildUpPlot::tr("Water change")));
@@ -162,22 +164,43 @@ int BuildUpTableModel::columnCount(const QModelIndex &parent) const {
 QString BuildUpTableModel::levelText(long double ppm) {
     if (ppm != 0 && std::fabs(ppm) < SmallestPpmShown)
         return tr("less than %1").arg(FormatSignificant(SmallestPpmShown, 1, decimalPoint()));
-    return Text::Ppm(ppm, decimalPoint());
+    return FigureText(ppm);
+}
+
+QString BuildUpTableModel::levelWithUnit(const QString &nutrient, long double level) {
+    if (nutrient == HardnessGH)
+        return tr("%1 dGH").arg(levelText(level));
+    if (nutrient == HardnessKH)
+        return tr("%1 dKH").arg(levelText(level));
+    return tr("%1 ppm").arg(levelText(level));
+}
+
+QString BuildUpTableModel::lineName(const QString &nutrient) {
+    if (nutrient == HardnessGH)
+        return tr("GH (dGH)");
+    if (nutrient == HardnessKH)
+        return tr("KH (dKH)");
+    return nutrient;
 }
 
 QVariant BuildUpTableModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
-    const DayLevel &d = m_shown[index.column()]->days[static_cast<std::size_t>(index.row())];
+    const BuildUpSeries &series = *m_shown[index.column()];
+    const DayLevel &d = series.days[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
         return levelText(d.level);
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole:
-        if (m_buildUp->changeDays[static_cast<std::size_t>(index.row())])
-            return tr("Water change: %1 ppm before it, %2 ppm after it")
-                .arg(levelText(d.morning), levelText(d.afterChange));
-        return {};
+        if (!m_buildUp->changeDays[static_cast<std::size_t>(index.row())])
+            return {};
+        if (IsHardness(series.nutrient))
+            return tr("Water change: %1 before it, %2 after it")
+                .arg(levelWithUnit(series.nutrient, d.morning),
+                     levelWithUnit(series.nutrient, d.afterChange));
+        return tr("Water change: %1 ppm before it, %2 ppm after it")
+            .arg(levelText(d.morning), levelText(d.afterChange));
     default:
         return {};
     }
@@ -189,7 +212,8 @@ QVariant BuildUpTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation == Qt::Horizontal) {
         if (section >= columnCount())
             return {};
-        return tr("%1 (ppm)").arg(m_shown[section]->nutrient);
+        const QString &nutrient = m_shown[section]->nutrient;
+        return IsHardness(nutrient) ? lineName(nutrient) : tr("%1 (ppm)").arg(nutrient);
     }
     if (section >= rowCount())
         return {};
@@ -432,7 +456,7 @@ void BuildUpPlot::paint(QPainter &painter, const QRect &rect) const {
             painter.drawLine(QPointF(at.x(), middle), QPointF(at.x() + l.swatch, middle));
             painter.setPen(text);
             painter.drawText(QPointF(at.x() + l.swatch + Pad / 2, at.y() + fm.ascent()),
-                             m_shown[static_cast<int>(e)]->nutrient);
+                             BuildUpTableModel::lineName(m_shown[static_cast<int>(e)]->nutrient));
             continue;
         }
         painter.setPen(Qt::NoPen);
@@ -469,9 +493,14 @@ void BuildUpPlot::paintMarker(QPainter &painter, const QRect &rect) const {
     painter.setPen(QPen(seriesColour(current.column()), 2));
     painter.setBrush(Qt::white);
     painter.drawEllipse(p, 4, 4);
-    const QString readout = tr("Day %1, %2: %3 ppm")
-                                .arg(day + 1)
-                                .arg(s.nutrient, BuildUpTableModel::levelText(d.level));
+    const QString readout =
+        IsHardness(s.nutrient)
+            ? tr("Day %1, %2: %3")
+                  .arg(day + 1)
+                  .arg(s.nutrient, BuildUpTableModel::levelWithUnit(s.nutrient, d.level))
+            : tr("Day %1, %2: %3 ppm")
+                  .arg(day + 1)
+                  .arg(s.nutrient, BuildUpTableModel::levelText(d.level));
     const QFontMetrics fm(font());
     QRect box = fm.boundingRect(readout).adjusted(-4, -2, 4, 2);
     box.moveTopRight(QPoint(area.right() - 2, area.top() + 2));

@@ -22,6 +22,15 @@
 
 class QPainter;
 
+// The hardness the build-up follows beside the nutrients, in degrees where the nutrients are in
+// ppm: GH (dGH) from the calcium and magnesium the doses carry, KH (dKH) from their carbonate and
+// bicarbonate. Their tap levels are the tap water's hardness.
+inline const QString HardnessGH = QStringLiteral("GH");
+inline const QString HardnessKH = QStringLiteral("KH");
+inline bool IsHardness(const QString &name) {
+    return name == HardnessGH || name == HardnessKH;
+}
+
 // A good range of one nutrient, in ppm.
 struct PlotBand {
     long double low = 0;
@@ -46,6 +55,10 @@ public:
 
     // A level as the table and the plot's marker show it, in the locale's number format.
     static QString levelText(long double ppm);
+    // The same with its unit: "13.4 ppm" for a nutrient, "6.20 dGH" for GH, "3.00 dKH" for KH.
+    static QString levelWithUnit(const QString &nutrient, long double level);
+    // A line's name in the legend: the nutrient, or the hardness with its unit ("GH (dGH)").
+    static QString lineName(const QString &nutrient);
 
 private:
     const BuildUp *m_buildUp = nullptr;

@@ -4,6 +4,10 @@
 #include "ui/controls/ResultEdit.h"
 
 #include <QLabel>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
 
 TNumEdit *NumberField(QWidget *parent, const char *objectName, int decimals, Unit unit,
                       const QString &spoken) {
@@ -28,4 +32,11 @@ QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setBuddy(buddy);
     return label;
+}
+
+QString FigureText(long double value) {
+    if (value == 0 || !std::isfinite(static_cast<double>(value)))
+        return QLocale().toString(0);
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    return QLocale().toString(static_cast<double>(value), 'f', std::clamp(2 - magnitude, 1, 6));
 }

@@ -17,5 +17,9 @@ TNumEdit *NumberField(QWidget *parent, const char *objectName, int decimals, Uni
                       const QString &spoken);
 // A read-only field for a result.
 TResultEdit *ResultField(QWidget *parent, const char *objectName, const QString &spoken);
+// A figure as the planner shows it, in the locale's number format: three significant digits,
+// with one decimal at the least and six at the most ("17.0", "13.4", "0.0460"); 0 reads "0".
+// The one rule for every figure of the recipes and the schedule.
+QString FigureText(long double value);
 // A field's caption, whose underlined letter moves the focus to `buddy`.
 QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent);

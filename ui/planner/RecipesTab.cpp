@@ -170,10 +170,7 @@ const std::vector<Nutrient> &RecipesTab::ShownNutrients() {
 }
 
 QString RecipesTab::PpmText(long double ppm) {
-    if (ppm == 0 || !std::isfinite(static_cast<double>(ppm)))
-        return QLocale().toString(0);
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(ppm))));
-    return Number(ppm, std::clamp(2 - magnitude, 1, 6));
+    return FigureText(ppm);
 }
 
 RecipesTab::RecipesTab(PlannerWindow &planner) : m_planner(planner) {
@@ -380,16 +377,20 @@ QWidget *RecipesTab::buildResultSide() {
 
     m_gh = ResultField(side, "recipeGH", tr("GH a dose adds"));
     m_kh = ResultField(side, "recipeKH", tr("KH a dose adds"));
+    m_ghWeek = ResultField(side, "recipeGHWeek", tr("GH the doses of a week add"));
+    m_khWeek = ResultField(side, "recipeKHWeek", tr("KH the doses of a week add"));
     m_solids = ResultField(side, "recipeSolids", tr("Dissolved solids a dose adds"));
     m_no3po4 = ResultField(side, "recipeNO3PO4", tr("NO3 to PO4 by mass"));
     m_np = ResultField(side, "recipeNP", tr("N to P by mass"));
     m_solubility = ResultField(side, "recipeSolubility",
                                tr("Share of solubility of all compounds, an estimate"));
-    // Two figures a line, each after its caption, so the table above keeps its height.
+    // Two figures a line, each after its caption, so the table above keeps most of its height.
     auto *figures = new QGridLayout;
     const std::pair<QString, TResultEdit *> named[] = {
-        {tr("GH added:"), m_gh},
-        {tr("KH added:"), m_kh},
+        {tr("GH a dose:"), m_gh},
+        {tr("KH a dose:"), m_kh},
+        {tr("GH a week:"), m_ghWeek},
+        {tr("KH a week:"), m_khWeek},
         {tr("Dissolved solids:"), m_solids},
         {tr("Solubility used (estimate):"), m_solubility},
         {tr("NO3:PO4 by mass:"), m_no3po4},
@@ -575,9 +576,10 @@ void RecipesTab::chainTabOrder() {
                                                            row.teaspoon, row.remove})
             order.push_back(w);
     for (QWidget *w : std::initializer_list<QWidget *>{
-             m_addItem, m_dissolved,     m_dry,       m_water, m_dose,     m_tank,   m_tankUnit,
-             m_perWeek, m_scaleNutrient, m_wantedPpm, m_scale, m_results,  m_gh,     m_kh,
-             m_solids,  m_solubility,    m_no3po4,    m_np,    m_messages, m_method, m_comparison})
+             m_addItem,  m_dissolved, m_dry,           m_water,     m_dose,      m_tank,
+             m_tankUnit, m_perWeek,   m_scaleNutrient, m_wantedPpm, m_scale,     m_results,
+             m_gh,       m_kh,        m_ghWeek,        m_khWeek,    m_solids,    m_solubility,
+             m_no3po4,   m_np,        m_messages,      m_method,    m_comparison})
         order.push_back(w);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -899,8 +901,10 @@ void RecipesTab::recompute() {
         SetCell(m_results, row, 1, ok ? PpmText(r.perDose[n] * perWeek) : none);
         SetCell(m_results, row, 2, ok && m_current.dissolved ? PpmText(r.perMl[n]) : none);
     }
-    SetResult(m_gh, ok ? tr("%1 dGH").arg(Number(r.ghPerDose, 3)) : none);
-    SetResult(m_kh, ok ? tr("%1 dKH").arg(Number(r.khPerDose, 3)) : none);
+    SetResult(m_gh, ok ? tr("%1 dGH").arg(FigureText(r.ghPerDose)) : none);
+    SetResult(m_kh, ok ? tr("%1 dKH").arg(FigureText(r.khPerDose)) : none);
+    SetResult(m_ghWeek, ok ? tr("%1 dGH").arg(FigureText(r.ghPerDose * perWeek)) : none);
+    SetResult(m_khWeek, ok ? tr("%1 dKH").arg(FigureText(r.khPerDose * perWeek)) : none);
     SetResult(m_solids, ok ? tr("%1 mg/L").arg(PpmText(r.solidsPerDose)) : none);
     SetResult(m_no3po4, ok && r.no3ToPo4 ? tr("%1 : 1").arg(Number(*r.no3ToPo4, 1)) : none);
     SetResult(m_np, ok && r.nToP ? tr("%1 : 1").arg(Number(*r.nToP, 1)) : none);

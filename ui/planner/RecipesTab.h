@@ -55,7 +55,7 @@ public:
 
     // The nutrients in the order the results table shows them: both counts of an ion side by side.
     static const std::vector<Nutrient> &ShownNutrients();
-    // A ppm figure as the window shows it: about three significant digits, the locale's mark.
+    // A ppm figure as the window shows it: the planner's one rule, FigureText.
     static QString PpmText(long double ppm);
 
 private:
@@ -136,6 +136,8 @@ private:
     QTableWidget *m_results = nullptr;
     TResultEdit *m_gh = nullptr;
     TResultEdit *m_kh = nullptr;
+    TResultEdit *m_ghWeek = nullptr; // what the doses of a week add
+    TResultEdit *m_khWeek = nullptr;
     TResultEdit *m_solids = nullptr;
     TResultEdit *m_no3po4 = nullptr;
     TResultEdit *m_np = nullptr;

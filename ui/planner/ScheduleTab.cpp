@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "core/formula.h"
 #include "core/methods.h"
+#include "core/numeric.h"
 #include "core/recipe.h"
 #include "data/fileio.h"
 #include "data/locations.h"
@@ -33,6 +34,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -108,8 +110,43 @@ QMap<QString, PlotBand> MethodBands(const QString &key) {
 constexpr int SourceColumn = 0, AmountColumn = 1, UnitColumn = 2, FirstDayColumn = 3;
 constexpr int TapColumn = 0, UptakeColumn = 1;
 
+// A figure of the build-up: the planner's one rule for figures.
 QString Number(long double value) {
     return BuildUpTableModel::levelText(value);
+}
+
+// An amount or level the keeper entered, as entered: every digit kept, so reading the field
+// back gives the same value.
+QString Entered(long double value) {
+    return FormatGeneral(value, QLocale().decimalPoint());
+}
+
+// The level of `nutrient` with its unit: ppm, or degrees for the hardness.
+QString Level(const QString &nutrient, long double value) {
+    return BuildUpTableModel::levelWithUnit(nutrient, value);
+}
+
+// What the schedule follows: every nutrient it names, and the hardness where a dose adds to it
+// (the tap water's hardness alone draws a flat line).
+QStringList FollowedNames(const Schedule &s) {
+    QStringList names = s.nutrients();
+    for (const QString &hardness : {HardnessGH, HardnessKH}) {
+        bool dosed = false;
+        for (const auto &day : s.doses)
+            for (const ScheduledDose &dose : day)
+                dosed = dosed || dose.ppm.value(hardness, 0) > 0;
+        if (!dosed)
+            names.removeAll(hardness);
+    }
+    return names;
+}
+
+// The dGH and dKH a dose adds, beside its ppm.
+void AddHardness(NutrientPpm &ppm, long double gh, long double kh) {
+    if (gh > 0)
+        ppm.insert(HardnessGH, gh);
+    if (kh > 0)
+        ppm.insert(HardnessKH, kh);
 }
 
 std::array<QString, 7> DayNames() {
@@ -178,6 +215,22 @@ ScheduleTab::ScheduleTab(PlannerWindow &planner) : m_planner(planner) {
     m_netLitres->setSuffix(tr(" L"));
     m_netLitres->setSpecialValueText(tr("the whole volume"));
     tankForm->addRow(tr("Net water:"), m_netLitres);
+    auto *tapHardness = new QHBoxLayout;
+    m_tapGH = new QDoubleSpinBox(tankBox);
+    m_tapGH->setObjectName(QStringLiteral("tapGH"));
+    m_tapGH->setAccessibleName(tr("General hardness of the tap water in dGH"));
+    m_tapKH = new QDoubleSpinBox(tankBox);
+    m_tapKH->setObjectName(QStringLiteral("tapKH"));
+    m_tapKH->setAccessibleName(tr("Carbonate hardness of the tap water in dKH"));
+    for (QDoubleSpinBox *field : {m_tapGH, m_tapKH}) {
+        field->setRange(0, 100);
+        field->setDecimals(2);
+        tapHardness->addWidget(field, 1);
+    }
+    m_tapGH->setSuffix(tr(" dGH"));
+    m_tapKH->setSuffix(tr(" dKH"));
+    tankForm->addRow(tr("Tap &hardness:"), tapHardness);
+    static_cast<QLabel *>(tankForm->labelForField(tapHardness))->setBuddy(m_tapGH);
     left->addWidget(tankBox);
 
     // The doses.
@@ -195,6 +248,19 @@ ScheduleTab::ScheduleTab(PlannerWindow &planner) : m_planner(planner) {
         m_doses->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     m_doses->verticalHeader()->hide();
     m_doses->setTabKeyNavigation(false);
+    // The first column takes what the others leave, but never less than its caption needs (in
+    // bold, as when its column is current): the table asks for the room of every caption and of
+    // the unit's box.
+    {
+        QComboBox unitBox;
+        for (const QString &unit : UnitNames())
+            unitBox.addItem(unit);
+        int width = 2 * m_doses->frameWidth() + m_doses->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < m_doses->columnCount(); ++c)
+            width += std::max(m_doses->horizontalHeader()->sectionSizeHint(c),
+                              c == UnitColumn ? unitBox.sizeHint().width() : 0);
+        m_doses->setMinimumWidth(width);
+    }
     doseLayout->addWidget(m_doses);
     auto *doseButtons = new QHBoxLayout;
     m_addDose = new QPushButton(tr("&Add dose"), doseBox);
@@ -379,6 +445,8 @@ ScheduleTab::ScheduleTab(PlannerWindow &planner) : m_planner(planner) {
     connect(m_name, &QLineEdit::textEdited, this, [this] { update(); });
     connect(m_litres, &QDoubleSpinBox::valueChanged, this, [this] { update(); });
     connect(m_netLitres, &QDoubleSpinBox::valueChanged, this, [this] { update(); });
+    connect(m_tapGH, &QDoubleSpinBox::valueChanged, this, [this] { update(); });
+    connect(m_tapKH, &QDoubleSpinBox::valueChanged, this, [this] { update(); });
     connect(m_changeRule, &QComboBox::currentIndexChanged, this, [this] { update(); });
     connect(m_percent, &QDoubleSpinBox::valueChanged, this, [this] { update(); });
     connect(m_weeks, &QSpinBox::valueChanged, this, [this] { update(); });
@@ -526,10 +594,12 @@ void ScheduleTab::showTank(const Tank &tank) {
     m_start->setDate(s.change.start.isValid() ? s.change.start : QDate::currentDate());
     const QStringList names = LevelNutrients();
     for (int r = 0; r < names.size(); ++r) {
-        m_levels->setItem(r, TapColumn, new QTableWidgetItem(Number(s.tap.value(names[r], 0))));
+        m_levels->setItem(r, TapColumn, new QTableWidgetItem(Entered(s.tap.value(names[r], 0))));
         m_levels->setItem(r, UptakeColumn,
-                          new QTableWidgetItem(Number(s.uptake.value(names[r], 0))));
+                          new QTableWidgetItem(Entered(s.uptake.value(names[r], 0))));
     }
+    m_tapGH->setValue(double(s.tap.value(HardnessGH, 0)));
+    m_tapKH->setValue(double(s.tap.value(HardnessKH, 0)));
     m_filling = false;
     update();
 }
@@ -555,7 +625,7 @@ void ScheduleTab::addDoseRow(const QString &source, long double amount, DoseUnit
         what->setCurrentIndex(found);
     }
     m_doses->setCellWidget(row, SourceColumn, what);
-    m_doses->setItem(row, AmountColumn, new QTableWidgetItem(Number(amount)));
+    m_doses->setItem(row, AmountColumn, new QTableWidgetItem(Entered(amount)));
     auto *unitBox = new QComboBox(m_doses);
     unitBox->setAccessibleName(tr("Unit of the amount"));
     const auto units = UnitNames();
@@ -632,15 +702,21 @@ void ScheduleTab::update() {
             scaled.tankUnit = VolumeUnit::Liters;
             const RecipeResult result = Compute(scaled);
             if (result.ok()) {
+                // The recipe's dose, scaled to the amount dosed.
+                long double doses = 0;
                 if (scaled.dissolved) {
                     dose.ppm = PpmOf(result.perMl, dose.amount);
+                    doses = scaled.doseMl > 0 ? dose.amount / scaled.doseMl : 0;
                 } else {
                     long double grams = 0;
                     for (long double g : result.grams)
                         grams += g;
-                    if (grams > 0)
+                    if (grams > 0) {
                         dose.ppm = PpmOf(result.perDose, dose.amount / grams);
+                        doses = dose.amount / grams;
+                    }
                 }
+                AddHardness(dose.ppm, result.ghPerDose * doses, result.khPerDose * doses);
             }
         } else {
             const auto compound =
@@ -652,7 +728,11 @@ void ScheduleTab::update() {
                     grams = dose.amount;
                 else if (dose.unit == DoseUnit::Teaspoons)
                     grams = dose.amount * compound->gramsPerTsp;
-                dose.ppm = PpmOf(CompositionOf(*compound).fraction, grams * 1000 / water);
+                const Composition composition = CompositionOf(*compound);
+                const long double mgPerLitre = grams * 1000 / water;
+                dose.ppm = PpmOf(composition.fraction, mgPerLitre);
+                AddHardness(dose.ppm, composition.ghPerMgL * mgPerLitre,
+                            composition.khPerMgL * mgPerLitre);
             }
         }
         for (int d = 0; d < 7; ++d)
@@ -685,12 +765,18 @@ void ScheduleTab::update() {
             else
                 map.remove(names[r]);
         }
+    for (const auto &[name, field] :
+         {std::pair{HardnessGH, m_tapGH}, std::pair{HardnessKH, m_tapKH}})
+        if (field->value() > 0)
+            s.tap.insert(name, field->value());
+        else
+            s.tap.remove(name);
     fillNutrientList();
     replot();
 }
 
 void ScheduleTab::fillNutrientList() {
-    const QStringList names = m_current.schedule.nutrients();
+    const QStringList names = FollowedNames(m_current.schedule);
     QStringList listed;
     for (int i = 0; i < m_shown->count(); ++i)
         listed << m_shown->item(i)->text();
@@ -708,7 +794,7 @@ void ScheduleTab::fillNutrientList() {
 
 void ScheduleTab::replot() {
     QStringList shown;
-    for (const QString &name : m_current.schedule.nutrients())
+    for (const QString &name : FollowedNames(m_current.schedule))
         if (!m_hidden.contains(name))
             shown << name;
     const Schedule &s = m_current.schedule;
@@ -737,36 +823,41 @@ QString ScheduleTab::figuresText() const {
         return tr("Add a dose, a tap water level or an uptake to see the build-up.");
     QStringList lines;
     for (const LevelFigures &f : b.figures) {
-        switch (f.kind) {
-        case BuildUpKind::Settles:
-            lines << tr("%1 settles at %2 ppm just before a water change and %3 ppm just after "
-                        "it, %4 ppm on average over the %5-day cycle.")
-                         .arg(f.nutrient, Number(f.beforeChange), Number(f.afterChange),
-                              Number(f.average))
-                         .arg(f.cycleDays);
-            if (f.changesToSettle)
-                lines << tr("%1 comes within 5 % of that level after %2 water changes.")
+        if (IsHardness(f.nutrient)) {
+            lines << hardnessFigures(f);
+        } else {
+            switch (f.kind) {
+            case BuildUpKind::Settles:
+                lines << tr("%1 settles at %2 ppm just before a water change and %3 ppm just after "
+                            "it, %4 ppm on average over the %5-day cycle.")
+                             .arg(f.nutrient, Number(f.beforeChange), Number(f.afterChange),
+                                  Number(f.average))
+                             .arg(f.cycleDays);
+                break;
+            case BuildUpKind::Irregular:
+                lines << tr("The doses of %1 do not repeat with the water changes, so its cycle is "
+                            "irregular: over the last full %2-day period it goes from %3 ppm up to "
+                            "%4 ppm, %5 ppm on average.")
                              .arg(f.nutrient)
-                             .arg(*f.changesToSettle);
-            break;
-        case BuildUpKind::Irregular:
-            lines << tr("The doses of %1 do not repeat with the water changes, so its cycle is "
-                        "irregular: over the last full %2-day period it goes from %3 ppm up to "
-                        "%4 ppm, %5 ppm on average.")
-                         .arg(f.nutrient)
-                         .arg(f.cycleDays)
-                         .arg(Number(f.lowest), Number(f.highest), Number(f.average));
-            break;
-        case BuildUpKind::KeepsRising:
-            lines << tr("%1 keeps rising, by %2 ppm a week, since no water is changed.")
-                         .arg(f.nutrient, Number(f.risePerWeek));
-            break;
-        case BuildUpKind::Bounded:
-            lines << tr("Without a water change %1 stays between %2 ppm and %3 ppm, %4 ppm on "
-                        "average.")
-                         .arg(f.nutrient, Number(f.lowest), Number(f.highest), Number(f.average));
-            break;
+                             .arg(f.cycleDays)
+                             .arg(Number(f.lowest), Number(f.highest), Number(f.average));
+                break;
+            case BuildUpKind::KeepsRising:
+                lines << tr("%1 keeps rising, by %2 ppm a week, since no water is changed.")
+                             .arg(f.nutrient, Number(f.risePerWeek));
+                break;
+            case BuildUpKind::Bounded:
+                lines << tr("Without a water change %1 stays between %2 ppm and %3 ppm, %4 ppm on "
+                            "average.")
+                             .arg(f.nutrient, Number(f.lowest), Number(f.highest),
+                                  Number(f.average));
+                break;
+            }
         }
+        if (f.kind == BuildUpKind::Settles && f.changesToSettle)
+            lines << tr("%1 comes within 5 % of that level after %2 water changes.")
+                         .arg(f.nutrient)
+                         .arg(*f.changesToSettle);
         if (f.runsOutOnDay)
             lines << (f.runsOutEveryCycle
                           ? tr("The plants take up more %1 than is dosed: it runs out on %2 and "
@@ -778,13 +869,41 @@ QString ScheduleTab::figuresText() const {
     return lines.join(QLatin1Char('\n'));
 }
 
+// The settled hardness, told as the nutrients' levels are, in degrees.
+QString ScheduleTab::hardnessFigures(const LevelFigures &f) {
+    const auto level = [&f](long double value) { return Level(f.nutrient, value); };
+    switch (f.kind) {
+    case BuildUpKind::Settles:
+        return tr("%1 settles at %2 just before a water change and %3 just after it, %4 on "
+                  "average over the %5-day cycle.")
+            .arg(f.nutrient, level(f.beforeChange), level(f.afterChange), level(f.average))
+            .arg(f.cycleDays);
+    case BuildUpKind::Irregular:
+        return tr("The doses of %1 do not repeat with the water changes, so its cycle is "
+                  "irregular: over the last full %2-day period it goes from %3 up to %4, %5 on "
+                  "average.")
+            .arg(f.nutrient)
+            .arg(f.cycleDays)
+            .arg(level(f.lowest), level(f.highest), level(f.average));
+    case BuildUpKind::KeepsRising:
+        return tr("%1 keeps rising, by %2 a week, since no water is changed.")
+            .arg(f.nutrient, level(f.risePerWeek));
+    case BuildUpKind::Bounded:
+        return tr("Without a water change %1 stays between %2 and %3, %4 on average.")
+            .arg(f.nutrient, level(f.lowest), level(f.highest), level(f.average));
+    }
+    return {};
+}
+
 void ScheduleTab::showLevelOn() {
     const BuildUp &b = buildUp();
     const QDate date = m_levelDate->date();
     QStringList parts;
     for (const BuildUpSeries &series : b.series)
         if (const auto level = b.levelOn(series.nutrient, date))
-            parts << tr("%1 %2 ppm").arg(series.nutrient, Number(level->level));
+            parts << (IsHardness(series.nutrient)
+                          ? tr("%1 %2").arg(series.nutrient, Level(series.nutrient, level->level))
+                          : tr("%1 %2 ppm").arg(series.nutrient, Number(level->level)));
     m_levelOn->setText(parts.isEmpty() ? QString()
                                        : tr("After the day's change and doses: %1.")
                                              .arg(QLocale().createSeparatedList(parts)));
@@ -864,7 +983,7 @@ void ScheduleTab::paintPlan(QPainter &painter, const QRect &page) const {
     painter.drawLine(0, y, width, y);
     for (const PlanLine &line : lines) {
         const QStringList cells{
-            line.day, line.compound, line.amount ? Number(*line.amount) : QString(), line.unit,
+            line.day, line.compound, line.amount ? Entered(*line.amount) : QString(), line.unit,
             line.changePercent ? QLocale().toString(double(*line.changePercent)) : QString()};
         for (int c = 0; c < 5; ++c)
             painter.drawText(QRect(columns[std::size_t(c)], y, 260, rowHeight), Qt::AlignVCenter,

@@ -1,8 +1,9 @@
 #pragma once
 
-// The planner's "Schedule" part: a tank (its volume, net water, tap water and the plants'
-// uptake), what is dosed on which weekdays and how the water is changed, and the build-up it
-// leads to, drawn and told in figures, worked out again on every change. The plan of a week
+// The planner's "Schedule" part: a tank (its volume, net water, tap water with its hardness and
+// the plants' uptake), what is dosed on which weekdays and how the water is changed, and the
+// build-up it leads to, drawn and told in figures, worked out again on every change: each
+// nutrient in ppm, and GH and KH in degrees where a dose adds to them. The plan of a week
 // prints, and saves as PDF (the page that prints) and as CSV.
 //
 // Tanks are kept one file each beside the settings file and saved when the keeper saves (and
@@ -79,6 +80,7 @@ private:
     void replot();
     void showLevelOn();
     void fillNutrientList();
+    static QString hardnessFigures(const LevelFigures &figures);
     QStringList planHeader() const;
     QList<PlanLine> planLines() const;
 
@@ -95,6 +97,8 @@ private:
     QLineEdit *m_name = nullptr;
     QDoubleSpinBox *m_litres = nullptr;
     QDoubleSpinBox *m_netLitres = nullptr;
+    QDoubleSpinBox *m_tapGH = nullptr;
+    QDoubleSpinBox *m_tapKH = nullptr;
     QPushButton *m_save = nullptr;
     QTableWidget *m_doses = nullptr;
     QPushButton *m_addDose = nullptr;
