@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Measured pH</source>
-        <translation>Gemessener pH</translation>
+        <translation>pH gemessen</translation>
     </message>
     <message>
         <source>Measured KH (degrees)</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Desired CO2 (ppm)</source>
-        <translation>Gewünschtes CO2 (ppm)</translation>
+        <translation>Soll-CO2 (ppm)</translation>
     </message>
     <message>
         <source>Target pH</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>- The Aquatic Gardeners Association: articles, journal, contest</source>
-        <translation>- The Aquatic Gardeners Association: Artikel, Zeitschrift, Wettbewerb</translation>
+        <translation>- Aquatic Gardeners Association: Artikel, Magazin, Wettbewerb</translation>
     </message>
     <message>
         <source>- UK Aquatic Plant Society: forum, guides to CO2 and fertilising</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>- Planted Tank forum: plant profiles and a friendly community</source>
-        <translation>- Planted Tank, Forum zum Pflanzenaquarium: Pflanzenporträts und eine freundliche Gemeinschaft</translation>
+        <translation>- Planted Tank: Pflanzenaquarium-Forum mit Pflanzenporträts</translation>
     </message>
     <message>
         <source>- Tropica: plant nursery with a large database of aquarium plants</source>
@@ -349,7 +349,7 @@ Jede Zeile braucht sechs durch Kommas getrennte Felder: Name,Compound,Target,Per
     </message>
     <message>
         <source>pH Step</source>
-        <translation>pH-Schritt</translation>
+        <translation>pH-Stufe</translation>
     </message>
     <message>
         <source>KH Start</source>
@@ -361,7 +361,7 @@ Jede Zeile braucht sechs durch Kommas getrennte Felder: Name,Compound,Target,Per
     </message>
     <message>
         <source>KH Step</source>
-        <translation>KH-Schritt</translation>
+        <translation>KH-Stufe</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
@@ -624,7 +624,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>Suggested Tank Target Level</source>
-        <translation>Empfohlener Zielwert im Becken</translation>
+        <translation>Empfohlener Zielwert</translation>
     </message>
     <message>
         <source>Other nutrients</source>
@@ -632,7 +632,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>Wanted ppm</source>
-        <translation>Gewünschte ppm</translation>
+        <translation>Soll-ppm</translation>
     </message>
     <message>
         <source>Dose</source>
@@ -640,7 +640,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>Mix Stock Solution</source>
-        <translation>Stammlösung ansetzen</translation>
+        <translation>Stammlösung</translation>
     </message>
     <message>
         <source> </source>
@@ -704,7 +704,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>Wanted ppm over the target&apos;s %1 ppm</source>
-        <translation>Gewünschte ppm über dem Zielwert von %1 ppm</translation>
+        <translation>Soll-ppm über dem Zielwert von %1 ppm</translation>
     </message>
     <message>
         <source>Table %1 %, formula %2 %</source>
@@ -766,7 +766,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>pH Step</source>
-        <translation>pH-Schritt</translation>
+        <translation>pH-Stufe</translation>
     </message>
     <message>
         <source>KH Start</source>
@@ -778,7 +778,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>KH Step</source>
-        <translation>KH-Schritt</translation>
+        <translation>KH-Stufe</translation>
     </message>
     <message>
         <source>Good CO2 Min</source>
@@ -790,7 +790,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>Default Solution Size</source>
-        <translation>Standard-Lösungsmenge</translation>
+        <translation>Lösungsmenge</translation>
     </message>
     <message>
         <source>ml</source>
@@ -798,7 +798,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>Default Tank Size</source>
-        <translation>Standard-Beckengröße</translation>
+        <translation>Beckengröße</translation>
     </message>
     <message>
         <source>gallons</source>
@@ -810,7 +810,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>CO2 of degassed water</source>
-        <translation>CO2 in ausgegastem Wasser</translation>
+        <translation>CO2 ausgegast</translation>
     </message>
     <message>
         <source>ppm (tank water left to stand in room air)</source>
@@ -862,7 +862,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>CO2 of degassed water in ppm</source>
-        <translation>CO2 in ausgegastem Wasser in ppm</translation>
+        <translation>CO2 ausgegast, in ppm</translation>
     </message>
 </context>
 <context>
@@ -924,11 +924,11 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>%1 % less</source>
-        <translation>%1 % weniger</translation>
+        <translation>−%1 %</translation>
     </message>
     <message>
         <source>%1 % more</source>
-        <translation>%1 % mehr</translation>
+        <translation>+%1 %</translation>
     </message>
     <message>
         <source>%1 (your table)</source>
@@ -1100,7 +1100,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>Wanted ppm of it each dose</source>
-        <translation>Gewünschte ppm davon je Dosis</translation>
+        <translation>Soll-ppm davon je Dosis</translation>
     </message>
     <message>
         <source>App&amp;ly</source>
@@ -1116,7 +1116,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>Wanted &amp;ppm a dose:</source>
-        <translation>Gewünschte &amp;ppm je Dosis:</translation>
+        <translation>Soll-&amp;ppm je Dosis:</translation>
     </message>
     <message>
         <source>What one dose adds, in ppm</source>
@@ -1132,7 +1132,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>ppm a ml of stock</source>
-        <translation>ppm je ml Stammlösung</translation>
+        <translation>ppm je ml Lösung</translation>
     </message>
     <message>
         <source>What one dose adds</source>
@@ -1217,7 +1217,7 @@ je Dosis</translation>
     <message>
         <source>difference
 a dose</source>
-        <translation>Unterschied
+        <translation>Differenz
 je Dosis</translation>
     </message>
     <message>
@@ -1235,7 +1235,7 @@ pro Woche</translation>
     <message>
         <source>difference
 a week</source>
-        <translation>Unterschied
+        <translation>Differenz
 pro Woche</translation>
     </message>
     <message>
@@ -1775,7 +1775,7 @@ pro Woche</translation>
     </message>
     <message>
         <source>After the day&apos;s change and doses: %1.</source>
-        <translation>Nach Wasserwechsel und Dosierungen des Tages: %1.</translation>
+        <translation>Nach Wechsel und Dosierung des Tages: %1.</translation>
     </message>
     <message>
         <source>The tank needs a name before it can be saved.</source>
@@ -2234,7 +2234,7 @@ pro Woche</translation>
     </message>
     <message>
         <source>&amp;Dosing method&apos;s ranges:</source>
-        <translation>Bereiche der Dosier&amp;methode:</translation>
+        <translation>Dosier&amp;methode:</translation>
     </message>
     <message>
         <source>Sodium:</source>
@@ -2398,15 +2398,15 @@ pro Woche</translation>
     </message>
     <message>
         <source>%1 mg/L, below the %2 range of %3-%4 mg/L</source>
-        <translation>%1 mg/l, unter dem %2-Bereich von %3-%4 mg/l</translation>
+        <translation>%1 mg/l, unter %3-%4 mg/l (%2)</translation>
     </message>
     <message>
         <source>%1 mg/L, above the %2 range of %3-%4 mg/L</source>
-        <translation>%1 mg/l, über dem %2-Bereich von %3-%4 mg/l</translation>
+        <translation>%1 mg/l, über %3-%4 mg/l (%2)</translation>
     </message>
     <message>
         <source>%1 mg/L, within the %2 range of %3-%4 mg/L</source>
-        <translation>%1 mg/l, im %2-Bereich von %3-%4 mg/l</translation>
+        <translation>%1 mg/l, innerhalb %3-%4 mg/l (%2)</translation>
     </message>
     <message>
         <source>%1:1 by mass, %2:1 by moles</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Written for planted-tank keepers by the Verdantide developers</source>
-        <translation>Escrito para acuaristas de acuarios plantados por los desarrolladores de Verdantide</translation>
+        <translation>Para acuaristas de acuarios plantados, del equipo de Verdantide</translation>
     </message>
     <message>
         <source>Opens the guide to the results in a window of Verdantide&apos;s own; F1 opens it from any page.</source>
@@ -90,7 +90,7 @@
     <name>CO2Page</name>
     <message>
         <source>Degassed pH: a glass of tank water left in room air (or shaken) until its pH stops rising. Each pH unit the tank stands below it is ten times the CO2 of that water, set on the Preferences page. No KH test needed.</source>
-        <translation>pH desgasificado: un vaso de agua del acuario dejado al aire de la habitación (o agitado) hasta que su pH deja de subir. Cada unidad de pH que el acuario queda por debajo equivale a diez veces el CO2 de esa agua, fijado en la página Preferencias. No hace falta test de KH.</translation>
+        <translation>pH en reposo: un vaso de agua del acuario dejado al aire de la habitación (o agitado) hasta que su pH deja de subir, ya desgasificado. Cada unidad de pH que el acuario queda por debajo equivale a diez veces el CO2 de esa agua, fijado en la página Preferencias. No hace falta test de KH.</translation>
     </message>
     <message>
         <source>Calculate CO2 Level</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Degassed pH</source>
-        <translation>pH desgasificado</translation>
+        <translation>pH en reposo</translation>
     </message>
     <message>
         <source>CO2 from pH drop (ppm)</source>
@@ -227,7 +227,7 @@
     <name>LinksPage</name>
     <message>
         <source>Tamsel&apos;s Favorite Planted Tank Links</source>
-        <translation>Enlaces favoritos de Tamsel sobre el acuario plantado</translation>
+        <translation>Enlaces de Tamsel: acuario plantado</translation>
     </message>
     <message>
         <source>Articles and Information</source>
@@ -251,11 +251,11 @@
     </message>
     <message>
         <source>- Planted Tank forum: plant profiles and a friendly community</source>
-        <translation>- Planted Tank, foro del acuario plantado: fichas de plantas y una comunidad amable</translation>
+        <translation>- Planted Tank: foro de acuario plantado, fichas de plantas</translation>
     </message>
     <message>
         <source>- Tropica: plant nursery with a large database of aquarium plants</source>
-        <translation>- Tropica: vivero de plantas acuáticas con una gran base de datos de plantas de acuario</translation>
+        <translation>- Tropica: vivero con una gran base de datos de plantas de acuario</translation>
     </message>
     <message>
         <source>- Dennerle: plants, CO2 sets and substrates</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>- Aqua Design Amano: Nature Aquarium equipment and galleries</source>
-        <translation>- Aqua Design Amano: equipos y galerías de acuario natural (Nature Aquarium)</translation>
+        <translation>- Aqua Design Amano: equipos y galerías de acuario natural</translation>
     </message>
     <message>
         <source>- Seachem: fertilisers, buffers and test kits for</source>
@@ -310,11 +310,11 @@ Cada línea necesita seis campos separados por comas: Name,Compound,Target,Perce
     </message>
     <message>
         <source>Nutrient Calculator</source>
-        <translation>Calculadora de nutrientes</translation>
+        <translation>Nutrientes</translation>
     </message>
     <message>
         <source>CO2 Calculator</source>
-        <translation>Calculadora de CO2</translation>
+        <translation>Cálculo de CO2</translation>
     </message>
     <message>
         <source>CO2 Chart</source>
@@ -330,7 +330,7 @@ Cada línea necesita seis campos separados por comas: Name,Compound,Target,Perce
     </message>
     <message>
         <source>Favorite Links</source>
-        <translation>Enlaces favoritos</translation>
+        <translation>Enlaces</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@ Cada línea necesita seis campos separados por comas: Name,Compound,Target,Perce
     </message>
     <message>
         <source>pH Step</source>
-        <translation>Paso de pH</translation>
+        <translation>Paso pH</translation>
     </message>
     <message>
         <source>KH Start</source>
@@ -361,7 +361,7 @@ Cada línea necesita seis campos separados por comas: Name,Compound,Target,Perce
     </message>
     <message>
         <source>KH Step</source>
-        <translation>Paso de KH</translation>
+        <translation>Paso KH</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
@@ -624,7 +624,7 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>Suggested Tank Target Level</source>
-        <translation>Nivel objetivo recomendado en el acuario</translation>
+        <translation>Nivel objetivo recomendado</translation>
     </message>
     <message>
         <source>Other nutrients</source>
@@ -640,7 +640,7 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>Mix Stock Solution</source>
-        <translation>Preparar solución madre</translation>
+        <translation>Solución madre</translation>
     </message>
     <message>
         <source> </source>
@@ -766,7 +766,7 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>pH Step</source>
-        <translation>Paso de pH</translation>
+        <translation>Paso pH</translation>
     </message>
     <message>
         <source>KH Start</source>
@@ -778,7 +778,7 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>KH Step</source>
-        <translation>Paso de KH</translation>
+        <translation>Paso KH</translation>
     </message>
     <message>
         <source>Good CO2 Min</source>
@@ -790,7 +790,7 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>Default Solution Size</source>
-        <translation>Volumen de solución predeterminado</translation>
+        <translation>Solución</translation>
     </message>
     <message>
         <source>ml</source>
@@ -798,7 +798,7 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>Default Tank Size</source>
-        <translation>Tamaño del acuario predeterminado</translation>
+        <translation>Acuario</translation>
     </message>
     <message>
         <source>gallons</source>
@@ -810,7 +810,7 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>CO2 of degassed water</source>
-        <translation>CO2 del agua desgasificada</translation>
+        <translation>CO2 tras desgasificar</translation>
     </message>
     <message>
         <source>ppm (tank water left to stand in room air)</source>
@@ -862,7 +862,7 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>CO2 of degassed water in ppm</source>
-        <translation>CO2 del agua desgasificada en ppm</translation>
+        <translation>CO2 tras desgasificar, en ppm</translation>
     </message>
 </context>
 <context>
@@ -924,11 +924,11 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>%1 % less</source>
-        <translation>%1 % menos</translation>
+        <translation>−%1 %</translation>
     </message>
     <message>
         <source>%1 % more</source>
-        <translation>%1 % más</translation>
+        <translation>+%1 %</translation>
     </message>
     <message>
         <source>%1 (your table)</source>
@@ -1132,7 +1132,7 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
     </message>
     <message>
         <source>ppm a ml of stock</source>
-        <translation>ppm por ml de solución madre</translation>
+        <translation>ppm/ml de solución</translation>
     </message>
     <message>
         <source>What one dose adds</source>
@@ -1224,19 +1224,19 @@ por dosis</translation>
         <source>recipe
 a week</source>
         <translation>receta
-por semana</translation>
+semanal</translation>
     </message>
     <message>
         <source>method
 a week</source>
         <translation>método
-por semana</translation>
+semanal</translation>
     </message>
     <message>
         <source>difference
 a week</source>
         <translation>diferencia
-por semana</translation>
+semanal</translation>
     </message>
     <message>
         <source>%1 (as the recipe keeps it)</source>
@@ -2234,7 +2234,7 @@ por semana</translation>
     </message>
     <message>
         <source>&amp;Dosing method&apos;s ranges:</source>
-        <translation>Rangos del método de &amp;dosificación:</translation>
+        <translation>&amp;Dosificación:</translation>
     </message>
     <message>
         <source>Sodium:</source>
@@ -2398,15 +2398,15 @@ por semana</translation>
     </message>
     <message>
         <source>%1 mg/L, below the %2 range of %3-%4 mg/L</source>
-        <translation>%1 mg/L, por debajo del rango %2 de %3-%4 mg/L</translation>
+        <translation>%1 mg/L, por debajo de %3-%4 mg/L (%2)</translation>
     </message>
     <message>
         <source>%1 mg/L, above the %2 range of %3-%4 mg/L</source>
-        <translation>%1 mg/L, por encima del rango %2 de %3-%4 mg/L</translation>
+        <translation>%1 mg/L, por encima de %3-%4 mg/L (%2)</translation>
     </message>
     <message>
         <source>%1 mg/L, within the %2 range of %3-%4 mg/L</source>
-        <translation>%1 mg/L, dentro del rango %2 de %3-%4 mg/L</translation>
+        <translation>%1 mg/L, dentro de %3-%4 mg/L (%2)</translation>
     </message>
     <message>
         <source>%1:1 by mass, %2:1 by moles</source>
