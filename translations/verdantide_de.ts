@@ -66,6 +66,10 @@
         <source>Day %1, %2: %3 ppm</source>
         <translation>Tag %1, %2: %3 ppm</translation>
     </message>
+    <message>
+        <source>Day %1, %2: %3</source>
+        <translation>Tag %1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>BuildUpTableModel</name>
@@ -84,6 +88,30 @@
     <message>
         <source>Day %1, %2</source>
         <translation>Tag %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 dGH</source>
+        <translation>%1 °dGH</translation>
+    </message>
+    <message>
+        <source>%1 dKH</source>
+        <translation>%1 °dKH</translation>
+    </message>
+    <message>
+        <source>%1 ppm</source>
+        <translation>%1 ppm</translation>
+    </message>
+    <message>
+        <source>GH (dGH)</source>
+        <translation>GH (°dGH)</translation>
+    </message>
+    <message>
+        <source>KH (dKH)</source>
+        <translation>KH (°dKH)</translation>
+    </message>
+    <message>
+        <source>Water change: %1 before it, %2 after it</source>
+        <translation>Wasserwechsel: %1 davor, %2 danach</translation>
     </message>
 </context>
 <context>
@@ -1163,14 +1191,6 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
         <translation>Anteil an der Löslichkeit aller Salze, eine Schätzung</translation>
     </message>
     <message>
-        <source>GH added:</source>
-        <translation>GH dazu:</translation>
-    </message>
-    <message>
-        <source>KH added:</source>
-        <translation>KH dazu:</translation>
-    </message>
-    <message>
         <source>Dissolved solids:</source>
         <translation>Gelöste Stoffe:</translation>
     </message>
@@ -1429,6 +1449,30 @@ pro Woche</translation>
     <message>
         <source>Solubility used (estimate):</source>
         <translation>Genutzte Löslichkeit (Schätzung):</translation>
+    </message>
+    <message>
+        <source>GH the doses of a week add</source>
+        <translation>GH, die die Dosen einer Woche bringen</translation>
+    </message>
+    <message>
+        <source>KH the doses of a week add</source>
+        <translation>KH, die die Dosen einer Woche bringen</translation>
+    </message>
+    <message>
+        <source>GH a dose:</source>
+        <translation>GH je Dosis:</translation>
+    </message>
+    <message>
+        <source>KH a dose:</source>
+        <translation>KH je Dosis:</translation>
+    </message>
+    <message>
+        <source>GH a week:</source>
+        <translation>GH pro Woche:</translation>
+    </message>
+    <message>
+        <source>KH a week:</source>
+        <translation>KH pro Woche:</translation>
     </message>
 </context>
 <context>
@@ -1804,6 +1848,46 @@ pro Woche</translation>
     <message>
         <source>Dosing plan for %1</source>
         <translation>Düngeplan für %1</translation>
+    </message>
+    <message>
+        <source>General hardness of the tap water in dGH</source>
+        <translation>Gesamthärte des Leitungswassers in °dGH</translation>
+    </message>
+    <message>
+        <source>Carbonate hardness of the tap water in dKH</source>
+        <translation>Karbonathärte des Leitungswassers in °dKH</translation>
+    </message>
+    <message>
+        <source> dGH</source>
+        <translation> °dGH</translation>
+    </message>
+    <message>
+        <source> dKH</source>
+        <translation> °dKH</translation>
+    </message>
+    <message>
+        <source>Tap &amp;hardness:</source>
+        <translation>&amp;Leitungswasserhärte:</translation>
+    </message>
+    <message>
+        <source>%1 settles at %2 just before a water change and %3 just after it, %4 on average over the %5-day cycle.</source>
+        <translation>%1 pendelt sich bei %2 kurz vor einem Wasserwechsel und %3 kurz danach ein, im Mittel %4 über den Zyklus von %5 Tagen.</translation>
+    </message>
+    <message>
+        <source>The doses of %1 do not repeat with the water changes, so its cycle is irregular: over the last full %2-day period it goes from %3 up to %4, %5 on average.</source>
+        <translation>Die Dosierungen von %1 wiederholen sich nicht im Takt der Wasserwechsel, daher ist der Zyklus unregelmäßig: Im letzten vollen Zeitraum von %2 Tagen geht es von %3 bis %4, im Mittel %5.</translation>
+    </message>
+    <message>
+        <source>%1 keeps rising, by %2 a week, since no water is changed.</source>
+        <translation>%1 steigt weiter, um %2 pro Woche, da kein Wasser gewechselt wird.</translation>
+    </message>
+    <message>
+        <source>Without a water change %1 stays between %2 and %3, %4 on average.</source>
+        <translation>Ohne Wasserwechsel bleibt %1 zwischen %2 und %3, im Mittel %4.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,10 @@
         <source>Day %1, %2: %3 ppm</source>
         <translation>Día %1, %2: %3 ppm</translation>
     </message>
+    <message>
+        <source>Day %1, %2: %3</source>
+        <translation>Día %1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>BuildUpTableModel</name>
@@ -84,6 +88,30 @@
     <message>
         <source>Day %1, %2</source>
         <translation>Día %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 dGH</source>
+        <translation>%1 dGH</translation>
+    </message>
+    <message>
+        <source>%1 dKH</source>
+        <translation>%1 dKH</translation>
+    </message>
+    <message>
+        <source>%1 ppm</source>
+        <translation>%1 ppm</translation>
+    </message>
+    <message>
+        <source>GH (dGH)</source>
+        <translation>GH (dGH)</translation>
+    </message>
+    <message>
+        <source>KH (dKH)</source>
+        <translation>KH (dKH)</translation>
+    </message>
+    <message>
+        <source>Water change: %1 before it, %2 after it</source>
+        <translation>Cambio de agua: %1 antes, %2 después</translation>
     </message>
 </context>
 <context>
@@ -1163,14 +1191,6 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
         <translation>Parte de la solubilidad de todos los compuestos, una estimación</translation>
     </message>
     <message>
-        <source>GH added:</source>
-        <translation>GH aportada:</translation>
-    </message>
-    <message>
-        <source>KH added:</source>
-        <translation>KH aportada:</translation>
-    </message>
-    <message>
         <source>Dissolved solids:</source>
         <translation>Sólidos disueltos:</translation>
     </message>
@@ -1429,6 +1449,30 @@ semanal</translation>
     <message>
         <source>Solubility used (estimate):</source>
         <translation>Solubilidad usada (estimación):</translation>
+    </message>
+    <message>
+        <source>GH the doses of a week add</source>
+        <translation>GH que aportan las dosis de una semana</translation>
+    </message>
+    <message>
+        <source>KH the doses of a week add</source>
+        <translation>KH que aportan las dosis de una semana</translation>
+    </message>
+    <message>
+        <source>GH a dose:</source>
+        <translation>GH por dosis:</translation>
+    </message>
+    <message>
+        <source>KH a dose:</source>
+        <translation>KH por dosis:</translation>
+    </message>
+    <message>
+        <source>GH a week:</source>
+        <translation>GH por semana:</translation>
+    </message>
+    <message>
+        <source>KH a week:</source>
+        <translation>KH por semana:</translation>
     </message>
 </context>
 <context>
@@ -1804,6 +1848,46 @@ semanal</translation>
     <message>
         <source>Dosing plan for %1</source>
         <translation>Plan de abonado para %1</translation>
+    </message>
+    <message>
+        <source>General hardness of the tap water in dGH</source>
+        <translation>Dureza general del agua del grifo en dGH</translation>
+    </message>
+    <message>
+        <source>Carbonate hardness of the tap water in dKH</source>
+        <translation>Dureza de carbonatos del agua del grifo en dKH</translation>
+    </message>
+    <message>
+        <source> dGH</source>
+        <translation> dGH</translation>
+    </message>
+    <message>
+        <source> dKH</source>
+        <translation> dKH</translation>
+    </message>
+    <message>
+        <source>Tap &amp;hardness:</source>
+        <translation>D&amp;ureza del grifo:</translation>
+    </message>
+    <message>
+        <source>%1 settles at %2 just before a water change and %3 just after it, %4 on average over the %5-day cycle.</source>
+        <translation>%1 se estabiliza en %2 justo antes de un cambio de agua y %3 justo después, %4 de media en el ciclo de %5 días.</translation>
+    </message>
+    <message>
+        <source>The doses of %1 do not repeat with the water changes, so its cycle is irregular: over the last full %2-day period it goes from %3 up to %4, %5 on average.</source>
+        <translation>Las dosis de %1 no se repiten con los cambios de agua, así que su ciclo es irregular: en el último periodo completo de %2 días va de %3 a %4, %5 de media.</translation>
+    </message>
+    <message>
+        <source>%1 keeps rising, by %2 a week, since no water is changed.</source>
+        <translation>%1 sigue subiendo, %2 por semana, porque no se cambia el agua.</translation>
+    </message>
+    <message>
+        <source>Without a water change %1 stays between %2 and %3, %4 on average.</source>
+        <translation>Sin cambio de agua, %1 se mantiene entre %2 y %3, %4 de media.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
