@@ -115,6 +115,7 @@ MixedWater MixWater(std::span<const WaterCompound> compounds, std::span<const lo
 struct IonRange {
     long double low = 0;
     long double high = 0;
+    bool operator==(const IonRange &) const = default;
 };
 enum class IonBand { NoRange, Below, Within, Above };
 IonBand JudgeIon(long double mgL, const std::optional<IonRange> &range);

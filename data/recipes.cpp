@@ -310,20 +310,78 @@ std::vector<Recipe> ExampleRecipes() {
     return {ei, pps};
 }
 
-std::vector<DosingMethod> ReadDosingMethods(const IniDocument &ini) {
+QString MethodsSectionName() {
+    return MethodsSection;
+}
+
+namespace {
+
+// "5-30", blanks allowed around each figure.
+std::optional<IonRange> readRange(const QString &text) {
+    const QStringList parts = text.split(QLatin1Char('-'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    const auto low = readNumber(parts[0]);
+    const auto high = readNumber(parts[1]);
+    if (!low || !high || !std::isfinite(*low) || !std::isfinite(*high) || *low < 0 || *low > *high)
+        return std::nullopt;
+    return IonRange{*low, *high};
+}
+
+} // namespace
+
+std::vector<DosingMethod> ReadDosingMethods(const IniDocument &ini,
+                                            std::vector<MethodFigureProblem> *problems) {
     std::vector<DosingMethod> methods = DefaultDosingMethods();
     if (!ini.hasSection(MethodsSection))
         return methods;
-    for (DosingMethod &m : methods) {
-        const auto read = [&](const QString &key) {
-            return readNumber(ini.value(MethodsSection, m.key + QLatin1Char('.') + key));
-        };
-        for (std::size_t i = 0; i < MethodNutrients.size(); ++i)
-            if (const auto v = read(NutrientName(MethodNutrients[i])); v && *v >= 0)
-                m.perDose[i] = *v;
-        if (const auto v = read(QStringLiteral("perweek"));
-            v && *v >= 1 && *v <= 1000 && *v == std::floor(*v))
-            m.dosesPerWeek = int(*v);
+    const auto problem = [&](MethodFigureProblem::Kind kind, const QString &key,
+                             const QString &text) {
+        if (problems)
+            problems->push_back({kind, key, text});
+    };
+    const QLatin1Char dot('.');
+    for (const auto &[key, value] : ini.entries(MethodsSection)) {
+        const QStringList parts = key.split(dot);
+        const auto method = std::find_if(methods.begin(), methods.end(), [&](const auto &m) {
+            return m.key.compare(parts[0].trimmed(), Qt::CaseInsensitive) == 0;
+        });
+        if (method == methods.end() || parts.size() < 2 || parts.size() > 3)
+            continue;
+        const QString last = parts.back().trimmed();
+        if (parts.size() == 3) {
+            if (parts[1].trimmed().compare(QLatin1String("range"), Qt::CaseInsensitive) != 0)
+                continue;
+            const auto nutrient = NutrientNamed(last);
+            const auto at = nutrient
+                                ? std::find(RangeNutrients.begin(), RangeNutrients.end(), *nutrient)
+                                : RangeNutrients.end();
+            if (at == RangeNutrients.end())
+                continue;
+            if (const auto range = readRange(value))
+                method->ranges[std::size_t(at - RangeNutrients.begin())] = range;
+            else
+                problem(MethodFigureProblem::BadRange, key, value);
+            continue;
+        }
+        if (last.compare(QLatin1String("perweek"), Qt::CaseInsensitive) == 0) {
+            const auto v = readNumber(value);
+            if (v && *v >= 1 && *v <= 1000 && *v == std::floor(*v))
+                method->dosesPerWeek = int(*v);
+            else
+                problem(MethodFigureProblem::BadPerWeek, key, value);
+            continue;
+        }
+        const auto nutrient = NutrientNamed(last);
+        const auto at = nutrient
+                            ? std::find(MethodNutrients.begin(), MethodNutrients.end(), *nutrient)
+                            : MethodNutrients.end();
+        if (at == MethodNutrients.end())
+            continue;
+        if (const auto v = readNumber(value); v && std::isfinite(*v) && *v >= 0)
+            method->perDose[std::size_t(at - MethodNutrients.begin())] = *v;
+        else
+            problem(MethodFigureProblem::BadPerDose, key, value);
     }
     return methods;
 }

@@ -68,7 +68,28 @@ RecipeImport ImportRecipes(const QString &path);
 // stock and a PPS-Pro stock, compounds named by formula.
 std::vector<Recipe> ExampleRecipes();
 
+// A figure of the settings file's [methods] section that does not read: the shipped figure is
+// used in its place. The window composes the sentence, naming the file and the section.
+struct MethodFigureProblem {
+    enum Kind {
+        BadPerDose, // not a number of ppm of 0 or more
+        BadPerWeek, // not a whole number of doses a week from 1 to 1000
+        BadRange,   // not a range "low-high" of ppm, 0 <= low <= high
+    };
+    Kind kind = BadPerDose;
+    QString key;  // as the file spells it
+    QString text; // the value as the file holds it
+    bool operator==(const MethodFigureProblem &) const = default;
+};
+
+// The section of the settings file that overrides the methods' figures.
+QString MethodsSectionName();
+
 // The dosing methods: the shipped figures, each overridden by the settings file's [methods]
-// section where it holds a number for it ("ei.NO3=10", "pps-pro.perweek=7"); a file without the
-// section gives the defaults.
-std::vector<DosingMethod> ReadDosingMethods(const IniDocument &ini);
+// section where it holds one for it: ppm a dose ("ei.NO3=10"), doses a week
+// ("pps-pro.perweek=7") and the range in the tank ("ei.range.NO3=5-30"), keys and names with
+// letter case ignored. A figure that does not read keeps the shipped one and is named in
+// `problems`; a key the program does not know is left alone (and stays in the file). A file
+// without the section gives the defaults.
+std::vector<DosingMethod> ReadDosingMethods(const IniDocument &ini,
+                                            std::vector<MethodFigureProblem> *problems = nullptr);

@@ -55,6 +55,8 @@ private slots:
     void damagedFile();
     void importOfAFileThatIsNotThere();
     void methodsOverridden();
+    void methodRangeOverridden_data();
+    void methodRangeOverridden();
 };
 
 void TestRecipes::roundTripThroughTheFile() {
@@ -241,6 +243,77 @@ void TestRecipes::methodsOverridden() {
     QCOMPARE(methods[0].dosesPerWeek, 2);
     // What does not read keeps its default.
     QCOMPARE(methods[1], defaults[1]);
+}
+
+void TestRecipes::methodRangeOverridden_data() {
+    QTest::addColumn<QByteArray>("section"); // the [methods] section's lines
+    QTest::addColumn<int>("method");         // 0 ei, 1 pps-pro
+    QTest::addColumn<QString>("nutrient");
+    QTest::addColumn<double>("low"); // the range read; -1: the shipped one
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QStringList>("problem"); // kind, key as spelled, text; empty: none
+
+    QTest::newRow("a range") << QByteArray("ei.range.NO3=10-40\n") << 0 << "NO3" << 10.0 << 40.0
+                             << QStringList{};
+    QTest::newRow("blanks, letter case, fractions")
+        << QByteArray("PPS-PRO.Range.fe = 0.02 - 0.25\n") << 1 << "Fe" << 0.02 << 0.25
+        << QStringList{};
+    QTest::newRow("low equal to high")
+        << QByteArray("ei.range.Ca=20-20\n") << 0 << "Ca" << 20.0 << 20.0 << QStringList{};
+    QTest::newRow("no such key: shipped")
+        << QByteArray("ei.NO3=10\n") << 0 << "NO3" << -1.0 << -1.0 << QStringList{};
+    QTest::newRow("not a number") << QByteArray("ei.range.K=ten-30\n") << 0 << "K" << -1.0 << -1.0
+                                  << QStringList{"BadRange", "ei.range.K", "ten-30"};
+    QTest::newRow("one figure") << QByteArray("Ei.Range.Mg=7\n") << 0 << "Mg" << -1.0 << -1.0
+                                << QStringList{"BadRange", "Ei.Range.Mg", "7"};
+    QTest::newRow("high below low")
+        << QByteArray("pps-pro.range.PO4=1-0.1\n") << 1 << "PO4" << -1.0 << -1.0
+        << QStringList{"BadRange", "pps-pro.range.PO4", "1-0.1"};
+    QTest::newRow("below 0") << QByteArray("ei.range.Mn=-1-3\n") << 0 << "Mn" << -1.0 << -1.0
+                             << QStringList{"BadRange", "ei.range.Mn", "-1-3"};
+    QTest::newRow("empty") << QByteArray("ei.range.NO3=\n") << 0 << "NO3" << -1.0 << -1.0
+                           << QStringList{"BadRange", "ei.range.NO3", ""};
+    // A bad figure of a dose is named as a range is; the range beside it still reads.
+    QTest::newRow("bad dose beside a range")
+        << QByteArray("ei.PO4=lots\nei.range.PO4=0.5-2\n") << 0 << "PO4" << 0.5 << 2.0
+        << QStringList{"BadPerDose", "ei.PO4", "lots"};
+    // Keys the program does not know are left alone: no range, no problem.
+    QTest::newRow("unknown keys")
+        << QByteArray("ei.range.Zn=1-2\nei.band.K=1-2\nreef.range.K=1-2\nei.range.K.x=1\n") << 0
+        << "K" << -1.0 << -1.0 << QStringList{};
+}
+
+void TestRecipes::methodRangeOverridden() {
+    QFETCH(QByteArray, section);
+    QFETCH(int, method);
+    QFETCH(QString, nutrient);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QStringList, problem);
+    const QByteArray file = "[co2]\nphstart=6\n[methods]\n" + section + "[planner]\nwidth=900\n";
+    IniDocument ini = IniDocument::fromBytes(file);
+    std::vector<MethodFigureProblem> problems;
+    const std::vector<DosingMethod> methods = ReadDosingMethods(ini, &problems);
+    const Nutrient n = *NutrientNamed(nutrient);
+    const std::optional<IonRange> read = RangeOf(methods[std::size_t(method)], n);
+    QVERIFY(read);
+    if (low < 0) {
+        QCOMPARE(read, RangeOf(DefaultDosingMethods()[std::size_t(method)], n));
+    } else {
+        QCOMPARE(double(read->low), low);
+        QCOMPARE(double(read->high), high);
+    }
+    if (problem.isEmpty()) {
+        QVERIFY(problems.empty());
+    } else {
+        QCOMPARE(problems.size(), std::size_t(1));
+        const auto kind = problem[0] == "BadRange" ? MethodFigureProblem::BadRange
+                                                   : MethodFigureProblem::BadPerDose;
+        QCOMPARE(problems[0], (MethodFigureProblem{kind, problem[1], problem[2]}));
+    }
+    // The section is the keeper's: saving a recipe leaves every line of it as it was.
+    WriteRecipe(ini, fullRecipe());
+    QVERIFY(ini.toBytes().startsWith(file));
 }
 
 QTEST_GUILESS_MAIN(TestRecipes)

@@ -4,7 +4,10 @@
 
 #include "windowfixture.h"
 
+#include "core/methods.h"
+#include "data/fileio.h"
 #include "ui/controls/ResultEdit.h"
+#include "ui/planner/BuildUpPlot.h"
 #include "ui/planner/PlannerWindow.h"
 #include "ui/planner/WaterTab.h"
 
@@ -12,10 +15,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QtTest>
@@ -34,6 +40,8 @@ private slots:
     void co2Reading();
     void classicEqualsThePage();
     void everyControlNamedAndReached();
+    void rangeFromTheSettingsFile();
+    void gramsForOneWaterChange();
 
 private:
     PlannerWindow *planner() { return m_form->findChild<PlannerWindow *>(); }
@@ -63,6 +71,38 @@ private:
         QVERIFY(field);
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, text);
+    }
+    // Gypsum, Epsom salt and potassium bicarbonate ticked and solved for GH 6, KH 3 and Ca:Mg
+    // 3:1, in litres of change water when `litres` is given.
+    void solveThreeSalts(const QString &litres) {
+        for (const char *formula : {"CaSO4.2H2O", "MgSO4.7H2O", "KHCO3"})
+            clickOn(in<QCheckBox>(
+                QStringLiteral("waterUse%1").arg(rowOf(QString::fromLatin1(formula)))));
+        if (!litres.isEmpty())
+            typeAt(Qt::Key_V, litres);
+        typeAt(Qt::Key_H, QStringLiteral("6"));
+        typeAt(Qt::Key_X, QStringLiteral("3"));
+        typeAt(Qt::Key_K, QStringLiteral("3"));
+        altKey(Qt::Key_O);
+    }
+    // Types a figure into a spin box of the Schedule part, as a keeper would.
+    void typeInSchedule(const char *name, const QString &text) {
+        QTest::keyClick(planner(), Qt::Key_C, Qt::AltModifier);
+        auto *box = in<QDoubleSpinBox>(QLatin1String(name));
+        QVERIFY(box);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTest::keyClick(planner(), Qt::Key_Q, Qt::AltModifier);
+    }
+    QStringList gramsShown() {
+        QStringList grams;
+        for (const char *formula : {"CaSO4.2H2O", "MgSO4.7H2O", "KHCO3"})
+            grams << in<TNumEdit>(
+                         QStringLiteral("waterGrams%1").arg(rowOf(QString::fromLatin1(formula))))
+                         ->text();
+        return grams;
     }
     // The row of the compound whose formula the row's caption starts with.
     int rowOf(const QString &formula) {
@@ -279,6 +319,81 @@ void TestWaterTab::everyControlNamedAndReached() {
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QVERIFY(reached.contains(in<QWidget>(QStringLiteral("waterCO2Spread"))));
+}
+
+// A range the settings file gives judges the water's ions and draws the schedule's band in place
+// of the shipped one; a range that does not read is named with its file, section and key, and
+// the shipped range stands.
+void TestWaterTab::rangeFromTheSettingsFile() {
+    startWindow("[methods]\nei.range.K=20-60\nEI.Range.Ca=15-x\nei.future=1\n");
+    QVERIFY(openWater());
+    QTRY_COMPARE(m_failures.size(), 1);
+    QCOMPARE(m_failures[0], QStringLiteral("In the settings file %1, section [methods], "
+                                           "EI.Range.Ca=15-x is not a range of ppm written "
+                                           "low-high, such as 5-30; the shipped range is used.")
+                                .arg(NativeFullPath(settingsPath())));
+    solveThreeSalts(QStringLiteral("50"));
+    // K 41.8 mg/L: above the shipped 10-30, within the file's 20-60; Ca 27.7 in the shipped
+    // 15-30.
+    QCOMPARE(shown("waterKOut"),
+             QStringLiteral("41.8 mg/L, within the Estimative Index range of 20-60 mg/L"));
+    QCOMPARE(shown("waterCaOut"),
+             QStringLiteral("27.7 mg/L, within the Estimative Index range of 15-30 mg/L"));
+
+    QTest::keyClick(planner(), Qt::Key_C, Qt::AltModifier);
+    auto *method = in<QComboBox>(QStringLiteral("methodBands"));
+    method->setFocus();
+    QTest::keyClick(method, Qt::Key_Down);
+    QCOMPARE(method->currentText(), QStringLiteral("Estimative Index"));
+    const QMap<QString, PlotBand> bands = in<BuildUpPlot>(QStringLiteral("buildUpPlot"))->bands();
+    QCOMPARE(double(bands.value("K").low), 20.0);
+    QCOMPARE(double(bands.value("K").high), 60.0);
+    const std::optional<IonRange> shippedNO3 =
+        RangeOf(DefaultDosingMethods().front(), Nutrient::NO3);
+    QCOMPARE(double(bands.value("NO3").high), double(shippedNO3->high));
+    QCOMPARE(m_failures.size(), 1);
+}
+
+// Grams for one water change of the Schedule part's tank are the grams for that many litres, and
+// the mix's figures follow the tank; with no tank the litres typed stand, and the part says so.
+void TestWaterTab::gramsForOneWaterChange() {
+    startWindow();
+    QVERIFY(openWater());
+    // 25 % of a 120 L tank: 30 L a change.
+    typeInSchedule("tankLitres", QStringLiteral("120"));
+    typeInSchedule("changePercent", QStringLiteral("25"));
+    solveThreeSalts(QStringLiteral("30"));
+    const QStringList perLitres = gramsShown();
+    // GH 6, KH 3, 3:1 in 50 L take 5.9435 g of gypsum; 30 L take three fifths of it.
+    QCOMPARE(perLitres[0], QStringLiteral("3.5661"));
+
+    auto *litres = in<TNumEdit>(QStringLiteral("waterLitres"));
+    typeInto(litres, QStringLiteral("80"));
+    altKey(Qt::Key_W);
+    QVERIFY(in<QRadioButton>(QStringLiteral("waterPerChange"))->isChecked());
+    QVERIFY(!litres->isEnabled());
+    auto *note = in<QLabel>(QStringLiteral("waterChangeNote"));
+    QCOMPARE(note->text(), QStringLiteral("One water change of My tank is 25.0 % of its 120.0 "
+                                          "litres: the grams are for 30.00 litres."));
+    QCOMPARE(shown("waterGHOut"), QStringLiteral("6.00 dGH, 107.1 ppm as CaCO3"));
+    altKey(Qt::Key_O);
+    QCOMPARE(gramsShown(), perLitres);
+
+    // Half the water at a change: the same grams in twice the water.
+    typeInSchedule("changePercent", QStringLiteral("50"));
+    QVERIFY(shown("waterGHOut").startsWith(QStringLiteral("3.00 dGH,")));
+    QVERIFY(note->text().contains(QStringLiteral("the grams are for 60.00 litres.")));
+
+    // No tank: the 80 litres typed.
+    typeInSchedule("tankLitres", QStringLiteral("0"));
+    QCOMPARE(note->text(), QStringLiteral("No tank is known in the Schedule part, so the grams "
+                                          "are for the litres typed."));
+    QVERIFY(litres->isEnabled());
+    QVERIFY(shown("waterGHOut").startsWith(QStringLiteral("2.25 dGH,")));
+    altKey(Qt::Key_F);
+    QVERIFY(in<QRadioButton>(QStringLiteral("waterPerLitres"))->isChecked());
+    QVERIFY(!note->isVisible());
+    QVERIFY(m_failures.isEmpty());
 }
 
 QTEST_MAIN(TestWaterTab)

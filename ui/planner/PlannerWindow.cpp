@@ -48,7 +48,10 @@ PlannerWindow::PlannerWindow(const QString &settingsFile, const std::vector<TNut
         // The store says why, with what follows from it.
         m_readable = false;
     }
-    m_methods = ReadDosingMethods(ini);
+    std::vector<MethodFigureProblem> methodProblems;
+    m_methods = ReadDosingMethods(ini, &methodProblems);
+    for (const MethodFigureProblem &problem : methodProblems)
+        problems << methodProblemText(settingsFile, problem);
     const WindowPlace place = ReadWindowPlace(ini, PlaceSection);
     resize(place.width ? QSize(*place.width, *place.height) : FirstSize);
     if (place.x)
@@ -64,8 +67,11 @@ PlannerWindow::PlannerWindow(const QString &settingsFile, const std::vector<TNut
 
     // The planner's parts, one line each.
     m_tabs->addTab(new RecipesTab(*this), tr("&Recipes"));
-    m_tabs->addTab(new WaterTab(*this), tr("Water &quality"));
-    m_tabs->addTab(new ScheduleTab(*this), tr("S&chedule"));
+    auto *water = new WaterTab(*this);
+    m_tabs->addTab(water, tr("Water &quality"));
+    auto *schedule = new ScheduleTab(*this);
+    m_tabs->addTab(schedule, tr("S&chedule"));
+    water->follow(*schedule);
 
     if (!problems.isEmpty())
         QMetaObject::invokeMethod(
@@ -74,6 +80,28 @@ PlannerWindow::PlannerWindow(const QString &settingsFile, const std::vector<TNut
 }
 
 PlannerWindow::~PlannerWindow() = default;
+
+QString PlannerWindow::methodProblemText(const QString &settingsFile,
+                                         const MethodFigureProblem &problem) {
+    const QString file = NativeFullPath(settingsFile);
+    const QString section = MethodsSectionName();
+    switch (problem.kind) {
+    case MethodFigureProblem::BadPerDose:
+        return tr("In the settings file %1, section [%2], %3=%4 is not a number of ppm of 0 or "
+                  "more; the shipped figure is used.")
+            .arg(file, section, problem.key, problem.text);
+    case MethodFigureProblem::BadPerWeek:
+        return tr("In the settings file %1, section [%2], %3=%4 is not a whole number of doses a "
+                  "week from 1 to 1000; the shipped figure is used.")
+            .arg(file, section, problem.key, problem.text);
+    case MethodFigureProblem::BadRange:
+        break;
+    }
+    return tr("In the settings file %1, section [%2], %3=%4 is not a range of ppm written "
+              "low-high, "
+              "such as 5-30; the shipped range is used.")
+        .arg(file, section, problem.key, problem.text);
+}
 
 QKeySequence PlannerWindow::OpenShortcut() {
     return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);

@@ -22,6 +22,7 @@
 #include <vector>
 
 class PreferencesModel;
+struct MethodFigureProblem;
 class QCloseEvent;
 class QShowEvent;
 class QTabWidget;
@@ -49,6 +50,10 @@ public:
     // Saves what the window holds that the file does not (the recipes, the size and place);
     // throws Failure naming the file. The window's close calls it.
     void save();
+
+    // The sentence for a figure of the settings file's [methods] section that does not read.
+    static QString methodProblemText(const QString &settingsFile,
+                                     const MethodFigureProblem &problem);
 
     // The main window's key that opens the planner from any page.
     static QKeySequence OpenShortcut();

@@ -91,20 +91,16 @@ NutrientPpm PpmOf(const NutrientFigures &figures, long double factor) {
     return ppm;
 }
 
-// The good ranges of the methods (ppm in the tank), as their authors give them.
-PlotBand Band(long double low, long double high) {
-    return PlotBand{low, high};
-}
-QMap<QString, PlotBand> MethodBands(const QString &key) {
-    if (key == QLatin1String("ei"))
-        return {{"NO3", Band(5, 30)},    {"PO4", Band(1, 3)}, {"K", Band(10, 30)},
-                {"Ca", Band(15, 30)},    {"Mg", Band(5, 10)}, {"Fe", Band(0.1L, 1)},
-                {"Mn", Band(0.1L, 0.5L)}};
-    if (key == QLatin1String("pps-pro"))
-        return {{"NO3", Band(5, 10)},     {"PO4", Band(0.1L, 1)}, {"K", Band(1, 20)},
-                {"Ca", Band(20, 30)},     {"Mg", Band(2, 5)},     {"Fe", Band(0.01L, 0.1L)},
-                {"Mn", Band(0.01L, 0.1L)}};
-    return {};
+// A method's good ranges (ppm in the tank) by nutrient name; none for no method.
+QMap<QString, PlotBand> MethodBands(const std::vector<DosingMethod> &methods, const QString &key) {
+    QMap<QString, PlotBand> bands;
+    for (const DosingMethod &method : methods)
+        if (method.key == key)
+            for (std::size_t i = 0; i < RangeNutrients.size(); ++i)
+                if (const auto &range = method.ranges[i])
+                    bands.insert(NutrientName(RangeNutrients[i]),
+                                 PlotBand{range->low, range->high});
+    return bands;
 }
 
 constexpr int SourceColumn = 0, AmountColumn = 1, UnitColumn = 2, FirstDayColumn = 3;
@@ -342,7 +338,7 @@ ScheduleTab::ScheduleTab(PlannerWindow &planner) : m_planner(planner) {
     m_method->setAccessibleName(tr("Dosing method whose good range is drawn"));
     m_method->addItem(tr("No range"), QString());
     for (const DosingMethod &method : planner.methods())
-        if (!MethodBands(method.key).isEmpty())
+        if (!MethodBands(planner.methods(), method.key).isEmpty())
             m_method->addItem(method.name, method.key);
     viewForm->addRow(tr("Range of:"), m_method);
     view->addLayout(viewForm);
@@ -773,6 +769,7 @@ void ScheduleTab::update() {
             s.tap.remove(name);
     fillNutrientList();
     replot();
+    emit tankChanged();
 }
 
 void ScheduleTab::fillNutrientList() {
@@ -802,7 +799,7 @@ void ScheduleTab::replot() {
     if (CheckSchedule(s) == ScheduleFault::None && !shown.isEmpty())
         buildUp = ComputeBuildUp(s, s.change.start, m_spanWeeks->value() * 7, shown);
     m_plot->setBuildUp(std::move(buildUp), shown);
-    m_plot->setBands(MethodBands(m_method->currentData().toString()));
+    m_plot->setBands(MethodBands(m_planner.methods(), m_method->currentData().toString()));
     m_figures->setPlainText(figuresText());
     const QDate start = s.change.start;
     m_levelDate->setDateRange(start, start.addDays(m_spanWeeks->value() * 7 - 1));

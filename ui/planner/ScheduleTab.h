@@ -70,6 +70,10 @@ public:
     void writePdf(const QString &path) const;
     void writeCsv(const QString &path) const;
 
+signals:
+    // The tank shown changed: another tank, or any of its fields.
+    void tankChanged();
+
 private:
     void loadShelf(const QString &select);
     void showTank(const Tank &tank);

@@ -9,6 +9,7 @@
 #include "ui/controls/ResultEdit.h"
 #include "ui/planner/Fields.h"
 #include "ui/planner/PlannerWindow.h"
+#include "ui/planner/ScheduleTab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,6 +48,11 @@ QString Number(long double value, int decimals) {
     return QLocale().toString(static_cast<double>(value), 'f', decimals);
 }
 
+// A range's end as the method (or the settings file) gives it: 30, 0.1.
+QString RangeEnd(long double value) {
+    return QLocale().toString(static_cast<double>(value), 'g', 6);
+}
+
 // The CO2 as the CO2 page shows it: whole ppm.
 QString PageFigure(long double co2) {
     return FormatGeneral(RoundDecimals(co2, 0));
@@ -75,21 +81,6 @@ QString TemperatureRefused(TemperatureRefusal refusal) {
 
 } // namespace
 
-IonRanges WaterTab::MethodRanges(const QString &methodKey) {
-    // The ranges the method authors give for the tank's water, mg/L.
-    IonRanges ranges;
-    if (methodKey == QLatin1String("ei")) {
-        ranges[WaterIon::K] = IonRange{10, 30};
-        ranges[WaterIon::Ca] = IonRange{15, 30};
-        ranges[WaterIon::Mg] = IonRange{5, 10};
-    } else if (methodKey == QLatin1String("pps-pro")) {
-        ranges[WaterIon::K] = IonRange{1, 20};
-        ranges[WaterIon::Ca] = IonRange{20, 30};
-        ranges[WaterIon::Mg] = IonRange{2, 5};
-    }
-    return ranges;
-}
-
 WaterTab::WaterTab(PlannerWindow &planner) : m_planner(planner) {
     setObjectName(QStringLiteral("waterTab"));
     for (std::size_t i = 0; i < m_planner.compounds().size(); ++i) {
@@ -111,8 +102,57 @@ WaterTab::WaterTab(PlannerWindow &planner) : m_planner(planner) {
     layout->addWidget(buildCO2Part());
 
     targetFormChosen();
-    recompute();
+    volumeChosen();
     recomputeCO2();
+}
+
+void WaterTab::follow(const ScheduleTab &schedule) {
+    m_schedule = &schedule;
+    connect(&schedule, &ScheduleTab::tankChanged, this, [this] {
+        if (m_perChange->isChecked())
+            volumeChosen();
+    });
+    volumeChosen();
+}
+
+std::optional<long double> WaterTab::changeLitres() const {
+    if (!m_schedule)
+        return std::nullopt;
+    const Tank &tank = m_schedule->current();
+    const long double litres = tank.waterLitres() * tank.schedule.change.fraction();
+    return litres > 0 ? std::optional(litres) : std::nullopt;
+}
+
+long double WaterTab::volume() const {
+    if (m_perChange->isChecked())
+        if (const auto change = changeLitres())
+            return *change;
+    return Held(m_litres);
+}
+
+void WaterTab::volumeChosen() {
+    const bool perChange = m_perChange->isChecked();
+    const std::optional<long double> change = changeLitres();
+    m_litres->setEnabled(!perChange || !change);
+    QString note;
+    if (perChange && change) {
+        const Tank &tank = m_schedule->current();
+        note = tr("One water change of %1 is %2 % of its %3 litres: the grams are for %4 "
+                  "litres.")
+                   .arg(tank.name, Number(tank.schedule.change.percent, 1),
+                        Number(tank.waterLitres(), 1), Number(*change, 2));
+    } else if (perChange && m_schedule && m_schedule->current().waterLitres() > 0) {
+        note = tr("The tank %1 has no water change in the Schedule part, so the grams are for "
+                  "the litres typed.")
+                   .arg(m_schedule->current().name);
+    } else if (perChange) {
+        note = tr("No tank is known in the Schedule part, so the grams are for the litres "
+                  "typed.");
+    }
+    if (m_changeNote->text() != note)
+        m_changeNote->setText(note);
+    m_changeNote->setVisible(!note.isEmpty());
+    recompute();
 }
 
 QString WaterTab::compoundName(std::size_t compound) const {
@@ -166,7 +206,7 @@ QWidget *WaterTab::buildMixSide() {
     scroll->setWidgetResizable(true);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setObjectName(QStringLiteral("waterCompounds"));
-    scroll->setMinimumHeight(200);
+    scroll->setMinimumHeight(150);
     layout->addWidget(scroll, 1);
 
     auto *target = new QGroupBox(tr("Wanted water"), side);
@@ -175,6 +215,25 @@ QWidget *WaterTab::buildMixSide() {
     m_litres->setValue(50);
     m_litres->OnChange = [this] { recompute(); };
     form->addRow(Caption(tr("&Volume, litres:"), m_litres, target), m_litres);
+    // A parent of their own keeps these two apart from the target's pair.
+    auto *volumeChoice = new QWidget(target);
+    auto *volumeLayout = new QHBoxLayout(volumeChoice);
+    volumeLayout->setContentsMargins(0, 0, 0, 0);
+    m_perLitres = new QRadioButton(tr("&For the litres typed"), volumeChoice);
+    m_perLitres->setObjectName(QStringLiteral("waterPerLitres"));
+    m_perLitres->setAccessibleName(tr("Grams for the litres of change water typed"));
+    m_perChange = new QRadioButton(tr("For one &water change of the tank"), volumeChoice);
+    m_perChange->setObjectName(QStringLiteral("waterPerChange"));
+    m_perChange->setAccessibleName(
+        tr("Grams for one water change of the tank in the Schedule part"));
+    m_perLitres->setChecked(true);
+    volumeLayout->addWidget(m_perLitres);
+    volumeLayout->addWidget(m_perChange);
+    volumeLayout->addStretch(1);
+    connect(m_perChange, &QRadioButton::toggled, this, [this] { volumeChosen(); });
+    form->addRow(volumeChoice);
+    m_changeNote = Sentences(target, "waterChangeNote", tr("Volume of one water change"));
+    form->addRow(m_changeNote);
     m_byGH = new QRadioButton(tr("&GH with a Ca:Mg mass ratio"), target);
     m_byGH->setObjectName(QStringLiteral("waterByGH"));
     m_byIons = new QRadioButton(tr("Ca and Mg in mg/&L"), target);
@@ -214,11 +273,12 @@ QWidget *WaterTab::buildMixSide() {
                 setTabOrder(previous, w);
             previous = w;
         }
-    for (QWidget *w : {static_cast<QWidget *>(m_litres), static_cast<QWidget *>(m_byGH),
-                       static_cast<QWidget *>(m_byIons), static_cast<QWidget *>(m_gh),
-                       static_cast<QWidget *>(m_ratio), static_cast<QWidget *>(m_ca),
-                       static_cast<QWidget *>(m_mg), static_cast<QWidget *>(m_kh),
-                       static_cast<QWidget *>(m_solve)}) {
+    for (QWidget *w : {static_cast<QWidget *>(m_litres), static_cast<QWidget *>(m_perLitres),
+                       static_cast<QWidget *>(m_perChange), static_cast<QWidget *>(m_changeNote),
+                       static_cast<QWidget *>(m_byGH), static_cast<QWidget *>(m_byIons),
+                       static_cast<QWidget *>(m_gh), static_cast<QWidget *>(m_ratio),
+                       static_cast<QWidget *>(m_ca), static_cast<QWidget *>(m_mg),
+                       static_cast<QWidget *>(m_kh), static_cast<QWidget *>(m_solve)}) {
         if (previous)
             setTabOrder(previous, w);
         previous = w;
@@ -252,6 +312,8 @@ QWidget *WaterTab::buildResultSide() {
     form->addRow(tr("Magnesium:"), m_mgOut);
     form->addRow(tr("Ca:Mg:"), m_ratioOut);
     form->addRow(Caption(tr("&Dosing method's ranges:"), m_method, box), m_method);
+    m_rangeSource = Sentences(box, "waterRangeSource", tr("Source of the method's ranges"));
+    form->addRow(m_rangeSource);
     form->addRow(tr("Sodium:"), m_naOut);
     form->addRow(tr("Potassium:"), m_kOut);
     form->addRow(tr("Sulphate:"), m_so4Out);
@@ -267,10 +329,10 @@ QWidget *WaterTab::buildResultSide() {
     for (QWidget *w : {static_cast<QWidget *>(m_ghOut), static_cast<QWidget *>(m_khOut),
                        static_cast<QWidget *>(m_caOut), static_cast<QWidget *>(m_mgOut),
                        static_cast<QWidget *>(m_ratioOut), static_cast<QWidget *>(m_method),
-                       static_cast<QWidget *>(m_naOut), static_cast<QWidget *>(m_kOut),
-                       static_cast<QWidget *>(m_so4Out), static_cast<QWidget *>(m_clOut),
-                       static_cast<QWidget *>(m_tdsOut), static_cast<QWidget *>(m_outcome),
-                       static_cast<QWidget *>(m_cautions)}) {
+                       static_cast<QWidget *>(m_rangeSource), static_cast<QWidget *>(m_naOut),
+                       static_cast<QWidget *>(m_kOut), static_cast<QWidget *>(m_so4Out),
+                       static_cast<QWidget *>(m_clOut), static_cast<QWidget *>(m_tdsOut),
+                       static_cast<QWidget *>(m_outcome), static_cast<QWidget *>(m_cautions)}) {
         setTabOrder(previous, w);
         previous = w;
     }
@@ -369,7 +431,7 @@ void WaterTab::solve() {
         atHand.push_back(hand);
         rowOf.push_back(r);
     }
-    const RemineraliserPlan plan = SolveRemineraliser(target, atHand, Held(m_litres), m_water);
+    const RemineraliserPlan plan = SolveRemineraliser(target, atHand, volume(), m_water);
     for (std::size_t i = 0; i < rowOf.size() && i < plan.grams.size(); ++i)
         if (!m_rows[rowOf[i]].lock->isChecked())
             m_rows[rowOf[i]].grams->setValue(plan.grams[i]);
@@ -443,21 +505,27 @@ void WaterTab::recompute() {
             grams.push_back(Held(m_rows[r].grams));
             rowOf.push_back(r);
         }
-    const long double litres = Held(m_litres);
-    const MixedWater water = MixWater(used, grams, litres);
+    const MixedWater water = MixWater(used, grams, volume());
     const Hardness &h = water.hardness;
     SetResult(m_ghOut, tr("%1 dGH, %2 ppm as CaCO3").arg(Number(h.gh, 2), Number(h.ghPpm, 1)));
     SetResult(m_khOut, tr("%1 dKH, %2 ppm as CaCO3").arg(Number(h.kh, 2), Number(h.khPpm, 1)));
-    const QString methodKey = m_method->currentData().toString();
     const QString methodName = m_method->currentText();
-    const PerIon<IonBand> bands = JudgeIons(water, MethodRanges(methodKey));
-    const IonRanges ranges = MethodRanges(methodKey);
+    const int methodIndex = m_method->currentIndex();
+    const std::vector<DosingMethod> &methods = m_planner.methods();
+    IonRanges ranges;
+    if (methodIndex >= 0 && std::size_t(methodIndex) < methods.size()) {
+        const DosingMethod &method = methods[std::size_t(methodIndex)];
+        ranges = IonRangesOf(method);
+        m_rangeSource->setText(
+            tr("The ranges of the %1 are given by %2.").arg(methodName, method.rangeSource));
+    }
+    const PerIon<IonBand> bands = JudgeIons(water, ranges);
     auto ionText = [&](WaterIon ion) {
         const QString mg = Number(water.mgL[ion], 1);
         if (!ranges[ion])
             return tr("%1 mg/L").arg(mg);
-        const QString low = Number(ranges[ion]->low, 0);
-        const QString high = Number(ranges[ion]->high, 0);
+        const QString low = RangeEnd(ranges[ion]->low);
+        const QString high = RangeEnd(ranges[ion]->high);
         switch (bands[ion]) {
         case IonBand::Below:
             return tr("%1 mg/L, below the %2 range of %3-%4 mg/L").arg(mg, methodName, low, high);

@@ -5,7 +5,8 @@
 //
 // On the left the compounds the planner knows, one row each: whether it is used, its grams for
 // the volume of change water, and a lock that keeps those grams while the others are solved.
-// Below them the volume and the wanted water (Ca and Mg, or GH with a Ca:Mg mass ratio, and KH)
+// Below them the volume (litres typed, or one water change of the Schedule part's tank, followed
+// as the tank changes) and the wanted water (Ca and Mg, or GH with a Ca:Mg mass ratio, and KH)
 // with the button that solves for it. On the right what the mix gives: GH and KH, the ions and
 // the dissolved solids, each side ion judged against the chosen dosing method's range where it
 // has one, what the solve reached and the cautions, in sentences. Below, the CO2 of a pH and KH
@@ -16,6 +17,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 #include <vector>
 
 class PlannerWindow;
@@ -24,6 +27,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class ScheduleTab;
 class TNumEdit;
 class TResultEdit;
 
@@ -33,9 +37,8 @@ class WaterTab : public QWidget {
 public:
     explicit WaterTab(PlannerWindow &planner);
 
-    // The range a dosing method keeps for an ion in the tank, mg/L, where it has one (K, Ca, Mg
-    // of the estimative index and PPS-Pro); keyed by the method's settings name.
-    static IonRanges MethodRanges(const QString &methodKey);
+    // Takes the tank whose water change the grams may be for from `schedule`, following it.
+    void follow(const ScheduleTab &schedule);
 
 private:
     struct Row {
@@ -51,6 +54,12 @@ private:
 
     void rowToggled(std::size_t row);
     void targetFormChosen();
+    // The volume chosen, or the tank's change, shown again and the mix worked out again.
+    void volumeChosen();
+    // Litres of one water change of the tank followed; none without a tank or a change.
+    std::optional<long double> changeLitres() const;
+    // The litres the grams are for.
+    long double volume() const;
     void solve();
     // The mix worked out again from the fields.
     void recompute();
@@ -63,7 +72,11 @@ private:
     std::vector<QString> m_names;       // and as the window names them
     std::vector<Row> m_rows;
 
+    const ScheduleTab *m_schedule = nullptr;
     TNumEdit *m_litres = nullptr;
+    QRadioButton *m_perLitres = nullptr;
+    QRadioButton *m_perChange = nullptr;
+    QLabel *m_changeNote = nullptr;
     QRadioButton *m_byIons = nullptr;
     QRadioButton *m_byGH = nullptr;
     TNumEdit *m_ca = nullptr;
@@ -84,6 +97,7 @@ private:
     TResultEdit *m_clOut = nullptr;
     TResultEdit *m_tdsOut = nullptr;
     QComboBox *m_method = nullptr;
+    QLabel *m_rangeSource = nullptr;
     QLabel *m_outcome = nullptr;
     QLabel *m_cautions = nullptr;
 
