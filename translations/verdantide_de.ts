@@ -565,7 +565,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>The CO2 chart would have more than 1,000,000 cells; narrow the pH or KH range</source>
-        <translation>Die CO2-Tabelle hätte mehr als 1.000.000 Zellen; bitte den pH- oder KH-Bereich verkleinern</translation>
+        <translation>Die CO2-Tabelle hätte mehr als 1.000.000 Zellen; verkleinern Sie den pH- oder KH-Bereich</translation>
     </message>
     <message>
         <source>Good CO2 Min must not be above Good CO2 Max</source>
@@ -768,6 +768,18 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     <message>
         <source>S&amp;chedule</source>
         <translation>Woch&amp;enplan</translation>
+    </message>
+    <message>
+        <source>In the settings file %1, section [%2], %3=%4 is not a number of ppm of 0 or more; the shipped figure is used.</source>
+        <translation>In der Einstellungsdatei %1, Abschnitt [%2], ist %3=%4 keine ppm-Zahl von 0 oder mehr; es gilt der mitgelieferte Wert.</translation>
+    </message>
+    <message>
+        <source>In the settings file %1, section [%2], %3=%4 is not a whole number of doses a week from 1 to 1000; the shipped figure is used.</source>
+        <translation>In der Einstellungsdatei %1, Abschnitt [%2], ist %3=%4 keine ganze Zahl von Dosen pro Woche von 1 bis 1000; es gilt der mitgelieferte Wert.</translation>
+    </message>
+    <message>
+        <source>In the settings file %1, section [%2], %3=%4 is not a range of ppm written low-high, such as 5-30; the shipped range is used.</source>
+        <translation>In der Einstellungsdatei %1, Abschnitt [%2], ist %3=%4 kein ppm-Bereich in der Form niedrig-hoch wie 5-30; es gilt der mitgelieferte Bereich.</translation>
     </message>
 </context>
 <context>
@@ -2551,6 +2563,46 @@ pro Woche</translation>
     <message>
         <source>C&amp;alcium, mg/L:</source>
         <translation>C&amp;alcium, mg/l:</translation>
+    </message>
+    <message>
+        <source>One water change of %1 is %2 % of its %3 litres: the grams are for %4 litres.</source>
+        <translation>Ein Wasserwechsel im Becken %1 ist %2 % von %3 Litern: Die Gramm gelten für %4 Liter.</translation>
+    </message>
+    <message>
+        <source>The tank %1 has no water change in the Schedule part, so the grams are for the litres typed.</source>
+        <translation>Das Becken %1 hat im Wochenplan keinen Wasserwechsel, daher gelten die Gramm für die eingegebenen Liter.</translation>
+    </message>
+    <message>
+        <source>No tank is known in the Schedule part, so the grams are for the litres typed.</source>
+        <translation>Im Wochenplan ist kein Becken angelegt, daher gelten die Gramm für die eingegebenen Liter.</translation>
+    </message>
+    <message>
+        <source>&amp;For the litres typed</source>
+        <translation>&amp;Für eingegebene Liter</translation>
+    </message>
+    <message>
+        <source>Grams for the litres of change water typed</source>
+        <translation>Gramm für die eingegebenen Liter Wechselwasser</translation>
+    </message>
+    <message>
+        <source>For one &amp;water change of the tank</source>
+        <translation>Je &amp;Wasserwechsel des Beckens</translation>
+    </message>
+    <message>
+        <source>Grams for one water change of the tank in the Schedule part</source>
+        <translation>Gramm für einen Wasserwechsel des Beckens aus dem Wochenplan</translation>
+    </message>
+    <message>
+        <source>Volume of one water change</source>
+        <translation>Volumen eines Wasserwechsels</translation>
+    </message>
+    <message>
+        <source>Source of the method&apos;s ranges</source>
+        <translation>Quelle der Bereiche der Methode</translation>
+    </message>
+    <message>
+        <source>The ranges of the %1 are given by %2.</source>
+        <translation>Quelle der Bereiche von %1: %2.</translation>
     </message>
 </context>
 </TS>

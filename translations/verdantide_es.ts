@@ -769,6 +769,18 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
         <source>S&amp;chedule</source>
         <translation>&amp;Calendario</translation>
     </message>
+    <message>
+        <source>In the settings file %1, section [%2], %3=%4 is not a number of ppm of 0 or more; the shipped figure is used.</source>
+        <translation>En el archivo de configuración %1, sección [%2], %3=%4 no es un número de ppm de 0 o más; se usa la cifra incluida.</translation>
+    </message>
+    <message>
+        <source>In the settings file %1, section [%2], %3=%4 is not a whole number of doses a week from 1 to 1000; the shipped figure is used.</source>
+        <translation>En el archivo de configuración %1, sección [%2], %3=%4 no es un número entero de dosis por semana de 1 a 1000; se usa la cifra incluida.</translation>
+    </message>
+    <message>
+        <source>In the settings file %1, section [%2], %3=%4 is not a range of ppm written low-high, such as 5-30; the shipped range is used.</source>
+        <translation>En el archivo de configuración %1, sección [%2], %3=%4 no es un rango de ppm escrito bajo-alto, como 5-30; se usa el rango incluido.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesPage</name>
@@ -2551,6 +2563,46 @@ semanal</translation>
     <message>
         <source>C&amp;alcium, mg/L:</source>
         <translation>C&amp;alcio, mg/L:</translation>
+    </message>
+    <message>
+        <source>One water change of %1 is %2 % of its %3 litres: the grams are for %4 litres.</source>
+        <translation>Un cambio de agua del acuario %1 es el %2 % de sus %3 litros: los gramos son para %4 litros.</translation>
+    </message>
+    <message>
+        <source>The tank %1 has no water change in the Schedule part, so the grams are for the litres typed.</source>
+        <translation>El acuario %1 no tiene cambio de agua en el calendario, así que los gramos son para los litros indicados.</translation>
+    </message>
+    <message>
+        <source>No tank is known in the Schedule part, so the grams are for the litres typed.</source>
+        <translation>No hay ningún acuario en el calendario, así que los gramos son para los litros indicados.</translation>
+    </message>
+    <message>
+        <source>&amp;For the litres typed</source>
+        <translation>Litros &amp;indicados</translation>
+    </message>
+    <message>
+        <source>Grams for the litres of change water typed</source>
+        <translation>Gramos para los litros de agua de cambio indicados</translation>
+    </message>
+    <message>
+        <source>For one &amp;water change of the tank</source>
+        <translation>Un cam&amp;bio de agua del acuario</translation>
+    </message>
+    <message>
+        <source>Grams for one water change of the tank in the Schedule part</source>
+        <translation>Gramos para un cambio de agua del acuario del calendario</translation>
+    </message>
+    <message>
+        <source>Volume of one water change</source>
+        <translation>Volumen de un cambio de agua</translation>
+    </message>
+    <message>
+        <source>Source of the method&apos;s ranges</source>
+        <translation>Fuente de los rangos del método</translation>
+    </message>
+    <message>
+        <source>The ranges of the %1 are given by %2.</source>
+        <translation>Fuente de los rangos de %1: %2.</translation>
     </message>
 </context>
 </TS>
