@@ -54,9 +54,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Verdantide developers <developers@verda
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://verdantide.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so shlibdeps cannot see them: the window system plugins, and the fonts
-# whose metrics the layout was made for.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# Loaded at run time, so shlibdeps cannot see them: the window system plugins, Qt's own texts
+# (dialog buttons, the colour dialog) in the languages the program speaks, whose translations
+# are built into the program, and the fonts whose metrics the layout was made for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
 # The package alone carries lintian's overrides: put into the staged tree before it is packed.
 set(CPACK_VERDANTIDE_LINTIAN_OVERRIDES ${packaging}/lintian-overrides)

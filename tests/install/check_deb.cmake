@@ -58,7 +58,8 @@ foreach(file IN LISTS files)
 endforeach()
 
 # Field, then a pattern its value must match. Depends comes from shlibdeps: the Qt and JPEG
-# libraries the program links, plus the window system plugins it loads.
+# libraries the program links, plus the window system plugins it loads and Qt's own translations
+# it loads beside its own.
 set(fields
   "Package" "^verdantide$"
   "Maintainer" ".+ <.+@.+>"
@@ -66,7 +67,8 @@ set(fields
   "Description" ".+\n .+"
   "Depends" "libqt6widgets6 .*"
   "Depends" "libjpeg62-turbo|libjpeg8"
-  "Depends" "qt6-qpa-plugins")
+  "Depends" "qt6-qpa-plugins"
+  "Depends" "qt6-translations-l10n")
 while(fields)
   list(POP_FRONT fields field pattern)
   execute_process(COMMAND dpkg-deb --field ${debs} ${field} OUTPUT_VARIABLE value

@@ -43,6 +43,20 @@ if(NOT shipped STREQUAL installed)
   problem("share/verdantide/mossgrove.ini differs from assets/mossgrove.ini")
 endif()
 
+# The program's translations are built into it, not laid out beside it: each language's
+# resource name (rcc keeps names in UTF-16, big-endian) is in the installed program.
+file(READ ${PREFIX}/bin/mossgrove program HEX)
+foreach(language IN LISTS translated_languages)
+  set(name "")
+  string(HEX "verdantide_${language}.qm" ascii)
+  string(REGEX REPLACE "(..)" "00\\1" name "${ascii}")
+  string(FIND "${program}" "${name}" at)
+  if(at EQUAL -1)
+    problem("bin/mossgrove does not hold its translation verdantide_${language}.qm")
+  endif()
+endforeach()
+unset(program)
+
 # PNG: signature, then the IHDR chunk's width and height, big-endian.
 foreach(size 48 128 256)
   set(png ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
