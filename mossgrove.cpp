@@ -19,7 +19,9 @@ int main(int argc, char *argv[]) {
     // Ties the window to its desktop entry, so the desktop shows the entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.verdantide.Verdantide"));
     QApplication::setWindowIcon(Platform::AppIcon());
-    InstallTranslations();
+    // The language the settings file chooses, else the desktop's: before any window, so every
+    // text is built in it.
+    InstallTranslations(ChosenLanguage(QCoreApplication::applicationDirPath()));
     Platform::InstallFontSubstitutions();
 
     MainWindow form;

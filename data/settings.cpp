@@ -52,6 +52,15 @@ std::optional<std::uint32_t> readInteger(const QString &text) {
     return static_cast<std::uint32_t>(*value);
 }
 
+// The choice the word names, in any case; none for another word.
+std::optional<std::int32_t> readChoice(const QString &text, const Preference &preference) {
+    const QString t = text.trimmed();
+    for (std::size_t i = 0; i < preference.choices.size(); ++i)
+        if (t.compare(QLatin1String(preference.choices[i]), Qt::CaseInsensitive) == 0)
+            return static_cast<std::int32_t>(i);
+    return std::nullopt;
+}
+
 } // namespace
 
 TSettings ReadSettings(const IniDocument &ini, const QLocale &locale) {
@@ -75,9 +84,21 @@ TSettings ReadSettings(const IniDocument &ini, const QLocale &locale) {
             if (auto value = readInteger(text))
                 s.*p.as<std::int32_t>() = static_cast<std::int32_t>(*value);
             break;
+        case PreferenceKind::Choice:
+            if (auto value = readChoice(text, p))
+                s.*p.as<std::int32_t>() = *value;
+            break;
         }
     }
     return s;
+}
+
+QString ReadLanguage(const IniDocument &ini) {
+    const Preference &p = *FindPreference("language");
+    const auto choice = readChoice(ini.value(QLatin1String(p.section), QLatin1String(p.key)), p);
+    if (!choice || *choice == SystemLanguage)
+        return {};
+    return QLatin1String(p.choices[static_cast<std::size_t>(*choice)]);
 }
 
 QString FileNumber(double value) {
@@ -109,6 +130,14 @@ void WriteSettings(IniDocument &ini, const TSettings &settings, const QSet<QStri
         case PreferenceKind::Integer:
             text = QString::number(static_cast<long long>(Trunc(settings.*p.as<std::int32_t>())));
             break;
+        case PreferenceKind::Choice: {
+            // A value beyond the choices (never read from a file) is written as the default.
+            std::int32_t choice = settings.*p.as<std::int32_t>();
+            if (choice < 0 || choice >= static_cast<std::int32_t>(p.choices.size()))
+                choice = static_cast<std::int32_t>(p.fallback);
+            text = QLatin1String(p.choices[static_cast<std::size_t>(choice)]);
+            break;
+        }
         }
         ini.setValue(section, key, text);
     }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -34,14 +35,21 @@ struct TSettings {
     std::int32_t defgal{};
     std::int32_t deflit{};
     double degassedco2{};
+    std::int32_t language{};
 
     constexpr TSettings();
     bool operator==(const TSettings &) const = default;
 };
 
 // How a preference is kept: a float (FileNumber), a colour or an integer as a 32-bit whole
-// number (decimal, or hexadecimal after 0x).
-enum class PreferenceKind { Float, Colour, Integer };
+// number (decimal, or hexadecimal after 0x), or a choice as the word naming it (its index in the
+// preference's choices is the member's value).
+enum class PreferenceKind { Float, Colour, Integer, Choice };
+
+// The languages the program can be told to speak, as the settings file names them. The first,
+// the default, follows the desktop's languages; English is the language the texts are written in.
+inline constexpr const char *LanguageChoices[] = {"system", "en", "de", "es"};
+inline constexpr std::int32_t SystemLanguage = 0;
 
 // One preference: where the file keeps it, how, the member holding it and its default (exact
 // as a double for every kind).
@@ -53,13 +61,21 @@ struct Preference {
     PreferenceKind kind;
     Member member;
     double fallback;
+    // A choice's words, in the order of the member's values; matched in any case.
+    std::span<const char *const> choices = {};
 
     // The member as its kind's type: double, std::uint32_t or std::int32_t.
     template <typename T> constexpr T TSettings::*as() const {
         return std::get<T TSettings::*>(member);
     }
-    // Each kind's member type stands at the kind's index in Member.
-    constexpr bool memberFitsKind() const { return int(kind) == int(member.index()); }
+    // Each kind's member type stands at the kind's index in Member; a choice is a whole number
+    // with words to name it.
+    constexpr bool memberFitsKind() const {
+        if (kind == PreferenceKind::Choice)
+            return std::holds_alternative<std::int32_t TSettings::*>(member) && !choices.empty() &&
+                   fallback >= 0 && fallback < double(choices.size());
+        return int(kind) == int(member.index()) && choices.empty();
+    }
 };
 
 // Every preference, in the order the file holds them. A key added since comes after the
@@ -85,6 +101,9 @@ inline constexpr Preference Preferences[] = {
     {"nutrient", "solution",    PreferenceKind::Integer,  &TSettings::solution,     500},
     {"nutrient", "defgal",      PreferenceKind::Integer,  &TSettings::defgal,       50},
     {"nutrient", "deflit",      PreferenceKind::Integer,  &TSettings::deflit,       189},
+    // Read once at start, before the window is built: a change takes effect at the next start.
+    {"preferences", "language", PreferenceKind::Choice,   &TSettings::language,     SystemLanguage,
+     LanguageChoices},
 };
 // clang-format on
 
@@ -117,6 +136,10 @@ constexpr const Preference *FindPreference(std::string_view key) {
 // reads with '.' or the locale's decimal mark, never with digit grouping.
 TSettings ReadSettings(const IniDocument &ini, const QLocale &locale = QLocale());
 
+// The language the file chooses ("en", "de", "es"); empty when it follows the desktop, as a
+// missing or unknown word does. Reads that key alone: start-up asks before the window is built.
+QString ReadLanguage(const IniDocument &ini);
+
 // The text a float is kept as, the same in every regional format: FormatGeneral's 15 digits
 // with '.', or where those read back to another double, the shortest text that reads back to
 // this one (at most 17 digits): DBL_MAX is 1.7976931348623157E308.
@@ -126,9 +149,9 @@ QString FileNumber(double value);
 using PreferenceChanged = std::function<bool(const Preference &)>;
 
 // Writes the preferences in table order, in place: floats as FileNumber, colours as decimal
-// integers, integers as Trunc. Keys named in `keep` are left as the file has them. With
-// `changed` (a save at close into the file as read again just before), a key the file holds
-// with a value is rewritten only when `changed` says so; a missing or empty one is written.
+// integers, integers as Trunc, choices as their word. Keys named in `keep` are left as the file has
+// them. With `changed` (a save at close into the file as read again just before), a key the file
+// holds with a value is rewritten only when `changed` says so; a missing or empty one is written.
 void WriteSettings(IniDocument &ini, const TSettings &settings, const QSet<QString> &keep = {},
                    const PreferenceChanged &changed = {});
 

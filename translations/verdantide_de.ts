@@ -608,7 +608,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>grams      or</source>
-        <translation>Gramm      oder</translation>
+        <translation>Gramm   oder</translation>
     </message>
     <message>
         <source>teaspoons    or</source>
@@ -903,6 +903,18 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     <message>
         <source>CO2 of degassed water in ppm</source>
         <translation>CO2 ausgegast, in ppm</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Takes effect at the next start.</source>
+        <translation>Gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Wie der Desktop</translation>
     </message>
 </context>
 <context>

@@ -904,6 +904,18 @@ Se basa en la solubilidad de %2 de %5 gramos por 100ml</translation>
         <source>CO2 of degassed water in ppm</source>
         <translation>CO2 tras desgasificar, en ppm</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Takes effect at the next start.</source>
+        <translation>Se aplica en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Como el escritorio</translation>
+    </message>
 </context>
 <context>
     <name>RecipeStore</name>

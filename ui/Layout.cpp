@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -93,6 +94,26 @@ public:
             control->hide();
         if (row.tab > 0)
             m_tabOrder.emplace_back(row.tab, control);
+        m_built.emplace_back(&row, control);
+    }
+
+    // A caption the translation in force makes too long for its place grows into free space on
+    // the page, in this order: wider to the right, wider to the left, moved left off the control
+    // it runs into, wrapped onto free lines below (a label), wrapped and wider to the left. The
+    // font stays. An untranslated caption, as every English one, keeps its place exactly as the
+    // table gives it; so does one that finds no room, which the fit check of the translations then
+    // names.
+    void fitTranslated() {
+        for (const auto &[row, control] : m_built) {
+            using enum Kind;
+            if (!row->caption || !(row->kind == Label || row->kind == Radio ||
+                                   row->kind == Button || row->kind == Link))
+                continue;
+            const QString source = QString::fromUtf8(row->caption);
+            if (caption(*row) == source)
+                continue;
+            fitCaption(*row, control, source);
+        }
     }
 
     // In the rows' Tab order, each control after the one before it.
@@ -327,10 +348,110 @@ private:
         return spoken(row, button);
     }
 
+    // The place the control would have with its English caption.
+    QRect englishPlace(const Row &row, QWidget *control, const QString &source) const {
+        if (!row.place.isEmpty())
+            return control->geometry();
+        const QFontMetrics metrics(control->font());
+        return QRect(control->pos(), metrics.boundingRect(0, 0, 2000, 2000, 0, source).size());
+    }
+
+    // Whether `place` is free for the control: inside its parent, clear of every sibling but a
+    // frame drawn around it; one its English place runs into by design it may run into no more.
+    static bool isFree(QWidget *control, const QRect &place, const QRect &english) {
+        QWidget *parent = control->parentWidget();
+        if (!parent->rect().contains(place))
+            return false;
+        for (QObject *o : parent->children()) {
+            auto *sibling = qobject_cast<QWidget *>(o);
+            if (!sibling || sibling == control || sibling->isWindow())
+                continue;
+            const QRect other = sibling->geometry();
+            const auto area = [](const QRect &r) {
+                return r.isEmpty() ? 0 : r.width() * r.height();
+            };
+            if (area(other & place) <= area(other & english))
+                continue;
+            const bool frame = qobject_cast<QGroupBox *>(sibling) ||
+                               QByteArray(sibling->metaObject()->className()) == "QFrame";
+            if (!(frame && other.contains(place)))
+                return false;
+        }
+        return true;
+    }
+
+    // How far the control's line is free to the left and the right of `place`, two pixels off
+    // the nearest sibling on that line (or four off the parent's edge).
+    static std::pair<int, int> freeSpan(QWidget *control, const QRect &place,
+                                        const QRect &english) {
+        constexpr int Gap = 2;
+        QWidget *parent = control->parentWidget();
+        int left = 4, right = parent->width() - 4;
+        for (QObject *o : parent->children()) {
+            auto *sibling = qobject_cast<QWidget *>(o);
+            if (!sibling || sibling == control || sibling->isWindow())
+                continue;
+            const QRect other = sibling->geometry();
+            if (other.intersects(english) || other.bottom() < place.top() ||
+                other.top() > place.bottom() || other.contains(place))
+                continue;
+            if (other.left() > english.left())
+                right = std::min(right, other.left() - Gap - 1);
+            else
+                left = std::max(left, other.right() + Gap + 1);
+        }
+        return {left, right};
+    }
+
+    void fitCaption(const Row &row, QWidget *control, const QString &source) const {
+        auto *label = qobject_cast<QLabel *>(control);
+        const QRect at = control->geometry();
+        const QRect english = englishPlace(row, control, source);
+        const int wide = label && label->wordWrap() ? at.width() : control->sizeHint().width();
+        const bool fits =
+            (label && label->wordWrap() ? label->heightForWidth(at.width()) <= at.height()
+                                        : wide <= at.width()) &&
+            isFree(control, at, english);
+        if (fits)
+            return;
+        const auto [left, right] = freeSpan(control, at, english);
+        const bool wraps = label && label->wordWrap();
+        if (!wraps) {
+            // Wider to the right, wider to the left, or moved left off the sibling it runs into.
+            const int width = std::max(wide, at.width());
+            for (const QRect &place : {QRect(at.left(), at.top(), width, at.height()),
+                                       QRect(at.right() + 1 - width, at.top(), width, at.height()),
+                                       QRect(right + 1 - width, at.top(), width, at.height())}) {
+                if (isFree(control, place, english)) {
+                    control->setGeometry(place);
+                    return;
+                }
+            }
+        }
+        if (!label || row.kind != Kind::Label)
+            return;
+        // Wrapped within its own width onto free lines below, then within the line's free width
+        // to the right, then to the left too.
+        label->setWordWrap(true);
+        for (const auto &[from, to] : {std::pair{at.left(), at.right()},
+                                       std::pair{at.left(), right}, std::pair{left, right}}) {
+            const int w = to + 1 - from;
+            if (w <= 0)
+                continue;
+            const QRect place(from, at.top(), w, std::max(at.height(), label->heightForWidth(w)));
+            if (isFree(control, place, english) && label->heightForWidth(w) <= place.height()) {
+                control->setGeometry(place);
+                return;
+            }
+        }
+        label->setWordWrap(wraps);
+    }
+
     Page &m_owner;
     QWidget *const m_page;
     const std::optional<QFont> &m_font;
     std::vector<std::pair<int, QWidget *>> m_tabOrder;
+    std::vector<std::pair<const Row *, QWidget *>> m_built;
 };
 
 } // namespace
@@ -339,6 +460,7 @@ void Build(Page &owner, std::span<const Row> rows, const std::optional<QFont> &f
     Builder builder(owner, font);
     for (const Row &row : rows)
         builder.build(row);
+    builder.fitTranslated();
     builder.chainTabOrder();
 }
 

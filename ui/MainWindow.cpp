@@ -141,6 +141,10 @@ MainWindow::MainWindow(const QString &appDir, QWidget *parent) : QWidget(parent)
         m_notebook->addTab(page, tr(Style::Pages[i].caption));
     }
     m_notebook->setCurrentIndex(0);
+    // Sized as the notebook will lay them out, so a page built before the window is shown fits
+    // its captions into the room it will have.
+    for (NotebookPage *page : pages)
+        page->resize(notebook->pageSize());
     // From here on; the first page, shown as the notebook took it, is not built for that.
     for (int i = 0; i < Style::PageCount; ++i)
         pages[i]->aboutToShow = [this, id = Style::Pages[i].id] {
@@ -290,6 +294,9 @@ void MainWindow::FormCreate() {
     // 7: what the pages read; the Preferences page shows it once it is built.
     m_settingsAtStart = ReadSettings(ini);
     m_preferences.fill(m_settingsAtStart);
+    // The guide in the language the file chooses, as the program speaks it (chosen at start).
+    if (const QString language = ReadLanguage(ini); !language.isEmpty())
+        Where.guideFile = ResolveLocations(AppPath, UserFolders::current(), {language}).guideFile;
     // Only preferences that came from the file (or its defaults) are ever written back.
     m_settingsRead = readable;
     // 8: the nutrient page starts from the default sizes read here, once it is built.
@@ -335,6 +342,10 @@ void MainWindow::FormClose() {
             s.*p.as<std::uint32_t>() = m_preferences.colour(p);
             continue;
         }
+        if (p.kind == PreferenceKind::Choice) {
+            s.*p.as<std::int32_t>() = m_preferences.choice(p);
+            continue;
+        }
         try {
             const long double value = m_preferences.number(p);
             if (p.kind == PreferenceKind::Float) {
@@ -366,6 +377,7 @@ void MainWindow::FormClose() {
         case PreferenceKind::Colour:
             return s.*p.as<std::uint32_t>() != m_settingsAtStart.*p.as<std::uint32_t>();
         case PreferenceKind::Integer:
+        case PreferenceKind::Choice:
             return s.*p.as<std::int32_t>() != m_settingsAtStart.*p.as<std::int32_t>();
         }
         return true;

@@ -27,6 +27,8 @@ PreferencesModel::PreferencesModel() {
         const long double design = PreferencesPage::DesignValue(p);
         if (p.kind == PreferenceKind::Colour)
             m_colours[indexOf(p)] = static_cast<std::uint32_t>(design);
+        else if (p.kind == PreferenceKind::Choice)
+            m_choices[indexOf(p)] = static_cast<std::int32_t>(design);
         else
             m_texts[indexOf(p)] = FieldText(design, p);
     }
@@ -43,6 +45,9 @@ void PreferencesModel::fill(const TSettings &settings) {
             break;
         case PreferenceKind::Integer:
             m_texts[indexOf(p)] = FieldText(settings.*p.as<std::int32_t>(), p);
+            break;
+        case PreferenceKind::Choice:
+            m_choices[indexOf(p)] = settings.*p.as<std::int32_t>();
             break;
         }
     }
@@ -80,6 +85,10 @@ std::uint32_t PreferencesModel::colour(std::uint32_t TSettings::*member) const {
     return colour(of(member));
 }
 
+std::int32_t PreferencesModel::choice(const Preference &preference) const {
+    return m_choices[indexOf(preference)];
+}
+
 void PreferencesModel::setText(const Preference &preference, const QString &text) {
     m_texts[indexOf(preference)] = text;
     emit changed(QString::fromLatin1(preference.key));
@@ -87,6 +96,11 @@ void PreferencesModel::setText(const Preference &preference, const QString &text
 
 void PreferencesModel::setColour(const Preference &preference, std::uint32_t colour) {
     m_colours[indexOf(preference)] = colour;
+    emit changed(QString::fromLatin1(preference.key));
+}
+
+void PreferencesModel::setChoice(const Preference &preference, std::int32_t choice) {
+    m_choices[indexOf(preference)] = choice;
     emit changed(QString::fromLatin1(preference.key));
 }
 

@@ -35,10 +35,13 @@ public:
     QString text(const Preference &preference) const;
     std::uint32_t colour(const Preference &preference) const;
     std::uint32_t colour(std::uint32_t TSettings::*member) const;
+    // A choice's index among its words (Preference::choices).
+    std::int32_t choice(const Preference &preference) const;
 
     // The Preferences page's edits; each says `changed` with the preference's key.
     void setText(const Preference &preference, const QString &text);
     void setColour(const Preference &preference, std::uint32_t colour);
+    void setChoice(const Preference &preference, std::int32_t choice);
 
 signals:
     void changed(const QString &key);
@@ -47,7 +50,9 @@ private:
     template <class T> static const Preference &of(T TSettings::*member);
     static std::size_t indexOf(const Preference &preference);
 
-    // By the preference's place in the settings table: numbers as text, colours as 0x00BBGGRR.
+    // By the preference's place in the settings table: numbers as text, colours as 0x00BBGGRR,
+    // choices as their index.
     std::array<QString, std::size(Preferences)> m_texts;
     std::array<std::uint32_t, std::size(Preferences)> m_colours{};
+    std::array<std::int32_t, std::size(Preferences)> m_choices{};
 };

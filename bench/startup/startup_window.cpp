@@ -39,7 +39,7 @@ int main(int argc, char *argv[]) {
         }
     }
 
-    InstallTranslations();
+    InstallTranslations(ChosenLanguage(directory));
     Platform::InstallFontSubstitutions();
     MainWindow form(directory);
     QuitAfterFirstPaint quit;

@@ -423,13 +423,14 @@ void TestNutrients::formulaParser() {
 
 void TestNutrients::shippedTable() {
     const IniDocument ini = IniDocument::fromBytes(shippedFile());
-    QCOMPARE(ini.sections(), QStringList({"co2", "nutrient", "nutrients"}));
+    QCOMPARE(ini.sections(), QStringList({"co2", "nutrient", "preferences", "nutrients"}));
     // The shipped defaults are the program's own.
     const TSettings s = ReadSettings(ini, QLocale::c());
     const TSettings defaults;
     QCOMPARE(s.phstep, defaults.phstep);
     QCOMPARE(s.colorlow, defaults.colorlow);
     QCOMPARE(s.deflit, defaults.deflit);
+    QCOMPARE(s.language, defaults.language);
 
     const auto nutrients = ParseNutrients(ReadNutrientEntries(ini), QLocale::c());
     QVERIFY(nutrients.size() >= 15);

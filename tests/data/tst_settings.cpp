@@ -29,7 +29,7 @@ class TestSettings : public QObject {
 private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void missingFileGivesDefaults();
-    void firstSaveWritesTwoSections();
+    void firstSaveWritesEverySection();
     void floats_data();
     void floats();
     void integers_data();
@@ -41,6 +41,8 @@ private slots:
     void regionalFormatsRoundTrip_data();
     void regionalFormatsRoundTrip();
     void onlyChangedKeysRewritten();
+    void languages_data();
+    void languages();
     void eachPreferenceOnItsOwn_data();
     void eachPreferenceOnItsOwn();
     void unknownEntriesKeptByteForByte();
@@ -65,9 +67,10 @@ void TestSettings::missingFileGivesDefaults() {
     QCOMPARE(s.defgal, 50);
     QCOMPARE(s.deflit, 189);
     QCOMPARE(s.degassedco2, 1.5);
+    QCOMPARE(s.language, SystemLanguage);
 }
 
-void TestSettings::firstSaveWritesTwoSections() {
+void TestSettings::firstSaveWritesEverySection() {
     QTemporaryDir dir;
     const QString path = SettingsPath(dir.path());
     QCOMPARE(path, dir.path() + "/mossgrove.ini");
@@ -94,8 +97,11 @@ void TestSettings::firstSaveWritesTwoSections() {
                                        "[nutrient]\r\n"
                                        "solution=500\r\n"
                                        "defgal=50\r\n"
-                                       "deflit=189\r\n"));
-    QCOMPARE(IniDocument::load(path).sections(), QStringList({"co2", "nutrient"}));
+                                       "deflit=189\r\n"
+                                       "\r\n"
+                                       "[preferences]\r\n"
+                                       "language=system\r\n"));
+    QCOMPARE(IniDocument::load(path).sections(), QStringList({"co2", "nutrient", "preferences"}));
 }
 
 void TestSettings::floats_data() {
@@ -345,7 +351,10 @@ void TestSettings::onlyChangedKeysRewritten() {
                                        "[nutrient]\n"
                                        "defgal=30\n"
                                        "solution=500\n"
-                                       "deflit=189\n"));
+                                       "deflit=189\n"
+                                       "\n"
+                                       "[preferences]\n"
+                                       "language=system\n"));
 }
 
 // A file holding one preference changes that preference's member and no other, and writes it
@@ -367,6 +376,13 @@ void TestSettings::eachPreferenceOnItsOwn_data() {
         case PreferenceKind::Integer:
             QTest::newRow(p.key) << i << "-77" << -77.0 << "-77";
             break;
+        case PreferenceKind::Choice: {
+            // The last word, spelled in capitals: read in any case, written as the table has it.
+            const auto last = p.choices.size() - 1;
+            QTest::newRow(p.key) << i << QString::fromLatin1(p.choices[last]).toUpper()
+                                 << double(last) << QString::fromLatin1(p.choices[last]);
+            break;
+        }
         }
     }
 }
@@ -401,6 +417,32 @@ void TestSettings::eachPreferenceOnItsOwn() {
     WriteSettings(kept, read, {key});
     QVERIFY(!kept.toBytes().contains("\n" + QByteArray(p.key) + "="));
     QVERIFY(ReadSettings(kept, QLocale::c()) == TSettings());
+}
+
+// The language start-up reads before the window exists: a word it ships, in any case and with
+// blanks around it; the desktop's for "system", a language it does not ship, or none.
+void TestSettings::languages_data() {
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("choice");
+    QTest::newRow("German") << QByteArray("[preferences]\nlanguage=de\n") << "de" << 2;
+    QTest::newRow("Spanish, any case")
+        << QByteArray("[Preferences]\nLANGUAGE = ES \n") << "es" << 3;
+    QTest::newRow("English") << QByteArray("[preferences]\nlanguage=en\n") << "en" << 1;
+    QTest::newRow("desktop's") << QByteArray("[preferences]\nlanguage=system\n") << "" << 0;
+    QTest::newRow("not shipped") << QByteArray("[preferences]\nlanguage=fr\n") << "" << 0;
+    QTest::newRow("a locale name") << QByteArray("[preferences]\nlanguage=de_DE\n") << "" << 0;
+    QTest::newRow("other section") << QByteArray("[co2]\nlanguage=de\n") << "" << 0;
+    QTest::newRow("none") << QByteArray("[co2]\nphstart=6\n") << "" << 0;
+}
+
+void TestSettings::languages() {
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, language);
+    QFETCH(int, choice);
+    const IniDocument document = IniDocument::fromBytes(ini);
+    QCOMPARE(ReadLanguage(document), language);
+    QCOMPARE(ReadSettings(document, QLocale::c()).language, choice);
 }
 
 void TestSettings::unknownEntriesKeptByteForByte() {
@@ -455,7 +497,10 @@ void TestSettings::unknownEntriesKeptByteForByte() {
                                        "[nutrient]\r\n"
                                        "solution=500\r\n"
                                        "defgal=50\r\n"
-                                       "deflit=189\r\n"));
+                                       "deflit=189\r\n"
+                                       "\r\n"
+                                       "[preferences]\r\n"
+                                       "language=system\r\n"));
 }
 
 void TestSettings::refusedSave() {

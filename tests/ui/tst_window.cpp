@@ -27,6 +27,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <numeric>
+
 #include <memory>
 #include <optional>
 
@@ -262,8 +264,9 @@ void WindowTest::closingSavesTheSettings() {
     QVERIFY(!m_form->isVisible());
     QVERIFY(m_failures.isEmpty());
 
-    QCOMPARE(SectionsOf(ini), (QStringList{"co2", "nutrient"}));
+    QCOMPARE(SectionsOf(ini), (QStringList{"co2", "nutrient", "preferences"}));
     const QStringList lines = ReadLines(ini);
+    QVERIFY(lines.contains(QStringLiteral("language=system")));
     QVERIFY2(lines.contains(QStringLiteral("co2max=30")), qPrintable(lines.join('|')));
     QVERIFY(lines.contains(QStringLiteral("Khstep=0.5")));
     QVERIFY(lines.contains(QStringLiteral("colorgood=32768")));
@@ -603,7 +606,9 @@ void WindowTest::untouchedSessionKeepsTheFile() {
                             "[nutrient]\r\n"
                             "solution=500\r\n"
                             "defgal=50\r\n"
-                            "deflit=189\r\n";
+                            "deflit=189\r\n"
+                            "[preferences]\r\n"
+                            "language=Es\r\n";
     startWindow(file);
     clickTab(PreferencesTab);
     QCOMPARE(find<TNumEdit>(*m_form, "edtPhStep")->text(), QStringLiteral("0.3"));
@@ -819,15 +824,35 @@ void WindowTest::tabsHoldTheirCaptionsInBold() {
     plain.setFont(bar->font());
     QFont bold = bar->font();
     bold.setBold(true);
+    std::vector<int> natural;
     for (int i = 0; i < bar->count(); ++i) {
         const QString caption = bar->tabText(i);
         plain.addTab(caption);
-        // Every tab is as wide as it would be with its caption in bold, whichever is selected.
         const int extra = QFontMetrics(bold).horizontalAdvance(caption) -
                           QFontMetrics(bar->font()).horizontalAdvance(caption);
         QVERIFY(extra > 0);
-        QCOMPARE(bar->tabRect(i).width(), plain.tabSizeHint(i).width() + extra);
+        natural.push_back(plain.tabSizeHint(i).width() + extra);
     }
+    // Every tab is as wide as it would be with its caption in bold, whichever is selected; where
+    // the row would run past the window, each gives up the same share of its margin and still
+    // holds its caption in bold.
+    const int room = m_form->width();
+    const bool fits = std::accumulate(natural.begin(), natural.end(), 0) <= room;
+    QCOMPARE(fits, pixels == Style::FontPixels);
+    int total = 0, least = 0;
+    for (int i = 0; i < bar->count(); ++i) {
+        const int width = bar->tabRect(i).width();
+        total += width;
+        least += QFontMetrics(bold).horizontalAdvance(bar->tabText(i)) + 8;
+        if (fits) {
+            QCOMPARE(width, natural[i]);
+            continue;
+        }
+        QVERIFY(width < natural[i]);
+        QVERIFY(width >= QFontMetrics(bold).horizontalAdvance(bar->tabText(i)) + 8);
+    }
+    // The row fits whenever the captions with their least margins do.
+    QVERIFY(total <= room || least > room - bar->count());
 }
 
 void WindowTest::captionsAsLargeAsTheirText_data() {

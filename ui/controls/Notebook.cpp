@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
 bool BoldSelectedTabBar::event(QEvent *e) {
@@ -39,9 +40,25 @@ int BoldSelectedTabBar::boldExtra(const QString &text) const {
     return extra;
 }
 
-QSize BoldSelectedTabBar::tabSizeHint(int index) const {
+QSize BoldSelectedTabBar::naturalSize(int index) const {
     const QSize normal = QTabBar::tabSizeHint(index);
     return QSize(normal.width() + qMax(0, boldExtra(tabText(index))), normal.height());
+}
+
+QSize BoldSelectedTabBar::tabSizeHint(int index) const {
+    QSize size = naturalSize(index);
+    const int room = parentWidget() ? parentWidget()->width() : width();
+    int total = 0;
+    for (int i = 0; i < count(); ++i)
+        total += naturalSize(i).width();
+    if (total <= room || room <= 0)
+        return size;
+    // A few pixels of margin stay on either side of the caption.
+    constexpr int Margin = 4;
+    const int share = (total - room + count() - 1) / count();
+    const int caption = fontMetrics().horizontalAdvance(tabText(index)) + boldExtra(tabText(index));
+    size.rwidth() -= qBound(0, share, size.width() - caption - 2 * Margin);
+    return size;
 }
 
 void BoldSelectedTabBar::paintEvent(QPaintEvent *) {
@@ -58,9 +75,26 @@ void BoldSelectedTabBar::paintEvent(QPaintEvent *) {
             QFont captionFont = font();
             captionFont.setBold(i == current);
             painter.setFont(captionFont);
-            painter.drawControl(QStyle::CE_TabBarTabLabel, option);
+            if (option.rect.width() >= naturalSize(i).width()) {
+                painter.drawControl(QStyle::CE_TabBarTabLabel, option);
+                continue;
+            }
+            // A tab that gave up some of its margin: the caption centred in the whole tab, at
+            // the height the style puts it.
+            QRect text = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
+            text.setLeft(option.rect.left());
+            text.setRight(option.rect.right());
+            painter.drawItemText(text, Qt::AlignCenter | Qt::TextShowMnemonic, option.palette,
+                                 option.state & QStyle::State_Enabled, option.text,
+                                 QPalette::WindowText);
         }
     }
+}
+
+QSize Notebook::pageSize() const {
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).size();
 }
 
 Notebook::Notebook(QWidget *parent) : QTabWidget(parent), m_bar(new BoldSelectedTabBar(this)) {

@@ -8,7 +8,9 @@
 #include <QTabWidget>
 
 // Tabs whose selected caption is bold. Every tab is measured bold so the row does not shift
-// when the selection moves.
+// when the selection moves. Where the captions (a translation's) would run past the bar, each tab
+// gives up an even share of its blank margin, never any of its caption, so that every tab shows
+// whole with no scroll buttons; captions that fit keep the style's margins.
 class BoldSelectedTabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
@@ -26,6 +28,8 @@ protected:
 private:
     // How much wider `text` is in the bar's font made bold.
     int boldExtra(const QString &text) const;
+    // The tab's width and height as the style makes it, measured bold.
+    QSize naturalSize(int index) const;
 
     bool m_handlingClick = false;
     // boldExtra() by caption in the current font: the bar asks for every tab's size on each
@@ -40,6 +44,9 @@ public:
 
     // True while the page changes because a tab was clicked.
     bool changingByClick() const { return m_bar->handlingClick(); }
+    // The size a page has once the notebook is laid out, which it is only when first shown: the
+    // pages built before then lay their controls out in it.
+    QSize pageSize() const;
 
 private:
     BoldSelectedTabBar *m_bar;

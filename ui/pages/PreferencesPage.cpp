@@ -9,6 +9,8 @@
 #include "ui/controls/ColorButton.h"
 #include "ui/controls/NumEdit.h"
 
+#include <QComboBox>
+
 #include <string_view>
 
 namespace {
@@ -25,6 +27,19 @@ Layout::Row AtDefault(Layout::Row row) {
     row.design = preference->fallback;
     return row;
 }
+
+// Each language the program can speak by the name it has in itself, whatever language the
+// program speaks now, so that a reader finds their own: in LanguageChoices' order after "system".
+constexpr const char *LanguageNames[][2] = {
+    {"en", "English"}, {"de", "Deutsch"}, {"es", "Español"}};
+static_assert([] {
+    if (std::size(LanguageNames) + 1 != std::size(LanguageChoices))
+        return false;
+    for (std::size_t i = 0; i < std::size(LanguageNames); ++i)
+        if (std::string_view(LanguageNames[i][0]) != LanguageChoices[i + 1])
+            return false;
+    return true;
+}());
 
 // The row whose `column` says `value`, or nullptr.
 const Layout::Row *RowWhere(const char *Layout::Row::*column, std::string_view value) {
@@ -77,6 +92,8 @@ std::span<const Layout::Row> PreferencesPage::Rows() {
          .caption = N_("CO2 of degassed water")},
         {.name = "lblDegassedUnit", .kind = Label, .parent = "GroupBox3", .place = {184, 24, 0, 0},
          .caption = N_("ppm (tank water left to stand in room air)")},
+        // Below the groups, with what a change of it waits for beside it.
+        {.name = "lblLanguage", .kind = Label, .place = {16, 336, 0, 0}, .caption = N_("Language")},
         // Fields and buttons.
         AtDefault({.name = "edtPhStart", .kind = Number, .parent = "GroupBox2", .place = {56, 16, 41, 22},
                    .field = Keep(&PreferencesPage::m_phStart), .preference = "phstart", .decimals = 1,
@@ -143,6 +160,12 @@ std::span<const Layout::Row> PreferencesPage::Rows() {
          .field = Keep(&PreferencesPage::m_degassedCO2), .preference = "degassedco2", .decimals = 1, .design = 0,
          .unit = Unit::Ppm,
          .label = "lblDegassedCO2", .spoken = N_("CO2 of degassed water in ppm"), .tab = 15},
+        {.name = "cboLanguage", .kind = DropDown, .place = {144, 332, 161, 22},
+         .field = Keep(&PreferencesPage::m_language), .handler = On(&PreferencesPage::cboLanguageChange),
+         .preference = "language", .design = SystemLanguage,
+         .label = "lblLanguage", .description = N_("Takes effect at the next start."), .tab = 16},
+        {.name = "lblLanguageNote", .kind = Label, .place = {8, 336, 0, 0}, .beside = "cboLanguage",
+         .caption = N_("Takes effect at the next start.")},
     };
     // clang-format on
     return rows;
@@ -167,8 +190,13 @@ PreferencesPage::PreferencesPage(QWidget *page, PreferencesModel &preferences)
                 (this->*std::get<Layout::Slot<TNumEdit>>(member))->setValue(preferences.number(p));
         }
     }
+    const Preference &language = *FindPreference("language");
+    m_language->addItem(tr("System default"));
+    for (const auto &[code, name] : LanguageNames)
+        m_language->addItem(QString::fromUtf8(name), QString::fromLatin1(code));
+    m_language->setCurrentIndex(preferences.choice(language));
     for (const Preference &p : Preferences) {
-        if (p.kind == PreferenceKind::Colour)
+        if (p.kind == PreferenceKind::Colour || p.kind == PreferenceKind::Choice)
             continue;
         TNumEdit *field = this->*std::get<Layout::Slot<TNumEdit>>(RowShowing(p).field);
         connect(field, &QLineEdit::textChanged, &preferences,
@@ -214,6 +242,11 @@ void PreferencesPage::chooseColorFor(TColorButton *button, const char *key) {
 }
 
 // The defaults are kept as whole numbers, as the settings file stores them.
+// Kept for the next start, which reads it before the window is built.
+void PreferencesPage::cboLanguageChange() {
+    m_preferences.setChoice(*FindPreference("language"), m_language->currentIndex());
+}
+
 void PreferencesPage::edtDefGalChange() {
     FollowTyped(m_defaultGallons, m_defaultLiters, GallonsToWholeLiters);
 }

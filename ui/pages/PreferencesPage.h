@@ -1,7 +1,8 @@
 #pragma once
 
 // The "Preferences" page: the chart ranges, the good CO2 range, the band colours, the nutrient
-// calculator's default sizes and the pH drop's baseline. It shows and edits the session's
+// calculator's default sizes, the pH drop's baseline and the language the program speaks from its
+// next start. It shows and edits the session's
 // preferences (PreferencesModel); the other pages read them there.
 
 #include "ui/Layout.h"
@@ -13,6 +14,7 @@
 #include <span>
 
 class PreferencesModel;
+class QComboBox;
 class TColorButton;
 class TNumEdit;
 struct Preference;
@@ -36,6 +38,7 @@ private:
     void btnColorHighClick();
     void edtDefGalChange();
     void edtDefLitChange();
+    void cboLanguageChange();
     void chooseColorFor(TColorButton *button, const char *key);
 
     PreferencesModel &m_preferences;
@@ -54,6 +57,7 @@ private:
     TNumEdit *m_defaultGallons = nullptr;
     TNumEdit *m_defaultLiters = nullptr;
     TNumEdit *m_degassedCO2 = nullptr;
+    QComboBox *m_language = nullptr;
     // The colour chooser (one dialog for the run, kept by Platform::ChooseColor) opens on the
     // colour chosen last in this run, black before the first.
     QColor m_lastChosenColour = QColor(Qt::black);
