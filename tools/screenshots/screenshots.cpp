@@ -1,8 +1,13 @@
 // Takes the README's screenshots of the six pages from the real window and of the dosing planner,
 // started on the shipped settings file in a temporary folder, each page in a state that shows what
 // it does, and of the guide window F1 opens on the shipped guide.
-//   QT_QPA_PLATFORM=offscreen screenshots <assets folder> <output folder>
+//   QT_QPA_PLATFORM=offscreen screenshots [--language de|es|en] <assets folder> <output folder>
+// With a language the settings file chooses it, as the Preferences page would, and the program
+// starts in it as it would at its next start; the files are named screenshot-<page>-<language>.png.
+// Numbers follow the regional format of the environment (LANG), as the program's do.
 
+#include "core/failure.h"
+#include "data/ini.h"
 #include "ui/FindControl.h"
 #include "ui/GuideWindow.h"
 #include "ui/MainWindow.h"
@@ -10,6 +15,8 @@
 #include "ui/controls/ChartView.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/planner/PlannerWindow.h"
+#include "ui/text/Messages.h"
+#include "ui/text/Translations.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,9 +47,13 @@ void typeInto(TNumEdit *edit, const QString &text) {
     QTest::keyClicks(edit, text);
 }
 
+// "-de" after each file's name when the screenshots are taken in a chosen language.
+QString g_suffix;
+
 bool save(QWidget &window, const QDir &out, const char *name) {
     QApplication::processEvents();
-    const QString path = out.filePath(QStringLiteral("screenshot-%1.png").arg(QLatin1String(name)));
+    const QString path =
+        out.filePath(QStringLiteral("screenshot-%1%2.png").arg(QLatin1String(name), g_suffix));
     if (window.grab().save(path))
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -54,19 +65,42 @@ bool save(QWidget &window, const QDir &out, const char *name) {
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verdantide"));
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: screenshots <assets folder> <output folder>\n");
+    QStringList arguments = QApplication::arguments().mid(1);
+    QString language;
+    if (arguments.size() == 4 && arguments[0] == QLatin1String("--language")) {
+        language = arguments[1];
+        arguments = arguments.mid(2);
+    }
+    if (arguments.size() != 2 ||
+        !(language.isEmpty() || QStringList{"en", "de", "es"}.contains(language))) {
+        std::fprintf(stderr,
+                     "usage: screenshots [--language de|es|en] <assets folder> <output folder>\n");
         return 2;
     }
     Platform::InstallFontSubstitutions();
     Platform::SetBeeper([] {});
-    const QDir assets(QString::fromLocal8Bit(argv[1]));
-    const QDir out(QString::fromLocal8Bit(argv[2]));
+    const QDir assets(arguments[0]);
+    const QDir out(arguments[1]);
     QTemporaryDir dir;
-    for (const char *name : {"mossgrove.ini", "guide.html"})
-        if (!QFile::copy(assets.filePath(QLatin1String(name)),
-                         QDir(dir.path()).filePath(QLatin1String(name))))
+    QStringList files{"mossgrove.ini", "guide.html"};
+    if (!language.isEmpty() && language != QLatin1String("en"))
+        files << QStringLiteral("guide.%1.html").arg(language);
+    for (const QString &name : files)
+        if (!QFile::copy(assets.filePath(name), QDir(dir.path()).filePath(name)))
             return 1;
+    if (!language.isEmpty()) {
+        g_suffix = QLatin1Char('-') + language;
+        const QString ini = QDir(dir.path()).filePath(QStringLiteral("mossgrove.ini"));
+        try {
+            IniDocument settings = IniDocument::load(ini);
+            settings.setValue(QStringLiteral("preferences"), QStringLiteral("language"), language);
+            settings.save(ini);
+        } catch (const Failure &failure) {
+            std::fprintf(stderr, "%s\n", qPrintable(Text::FailureText(failure)));
+            return 1;
+        }
+        InstallTranslations(ChosenLanguage(dir.path()));
+    }
 
     MainWindow form(dir.path());
     form.show();
