@@ -608,7 +608,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>grams      or</source>
-        <translation>Gramm   oder</translation>
+        <translation>Gramm  oder</translation>
     </message>
     <message>
         <source>teaspoons    or</source>
