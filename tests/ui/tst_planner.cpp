@@ -14,6 +14,7 @@
 #include "ui/planner/RecipesTab.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -85,6 +86,8 @@ private slots:
     void buttonIsLastInTabOrder();
     void everyPartReachedByItsLetter();
     void keepsItsSize();
+    void longNamesReadWhole_data();
+    void longNamesReadWhole();
     void threeSaltRecipeEndToEnd();
     void damagedImport_data();
     void damagedImport();
@@ -265,6 +268,56 @@ void TestPlanner::keepsItsSize() {
     window = openedPlanner(QStringLiteral("shortcut"));
     QVERIFY(window);
     QCOMPARE(window->size(), QSize(900, 700));
+    QVERIFY(m_failures.isEmpty());
+}
+
+void TestPlanner::longNamesReadWhole_data() {
+    QTest::addColumn<int>("part");
+    QTest::newRow("a recipe's compound") << int(Qt::Key_R);
+    QTest::newRow("what a dose of the schedule is") << int(Qt::Key_C);
+}
+
+// A name longer than its box: its list shows every name whole, and the chosen one is told in
+// the tooltip and to a screen reader.
+void TestPlanner::longNamesReadWhole() {
+    QFETCH(int, part);
+    startWindow(TableIni);
+    PlannerWindow *window = openedPlanner(QStringLiteral("click"));
+    QVERIFY(window);
+    altKey(Qt::Key(part));
+    QComboBox *box = in<QComboBox>(QStringLiteral("compound1"));
+    if (part == Qt::Key_C) {
+        clickOn(in<QPushButton>(QStringLiteral("addDose")));
+        auto *doses = in<QTableWidget>(QStringLiteral("doseTable"));
+        box = qobject_cast<QComboBox *>(doses->cellWidget(doses->rowCount() - 1, 0));
+    }
+    QVERIFY(box);
+    const QFontMetrics metrics(box->font());
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
+    QVERIFY2(widest > box->width(), "no name is longer than its box");
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F4);
+    QAbstractItemView *list = box->view();
+    QVERIFY(QTest::qWaitFor([list] { return list->isVisible(); }));
+    for (int i = 0; i < box->count(); ++i) {
+        const QModelIndex index = list->model()->index(i, box->modelColumn());
+        QVERIFY2(list->visualRect(index).width() >= list->sizeHintForIndex(index).width(),
+                 qPrintable(box->itemText(i)));
+    }
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([list] { return !list->isVisible(); }));
+
+    for (int step = 0; step < 2; ++step) {
+        QCOMPARE(box->toolTip(), box->currentText());
+        QCOMPARE(box->accessibleDescription(), box->currentText());
+        QTest::keyClick(box, Qt::Key_Down);
+    }
+    // The window's smallest size still fits its first size.
+    QVERIFY(window->minimumSizeHint().width() <= 960);
+    QVERIFY(window->minimumSizeHint().height() <= 680);
     QVERIFY(m_failures.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "ui/controls/NumEdit.h"
 #include "ui/controls/ResultEdit.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLocale>
 
@@ -32,6 +33,19 @@ QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setBuddy(buddy);
     return label;
+}
+
+void ShowWholeNames(QComboBox *combo) {
+    // The list itself opens as wide as its longest name; the box shows only the start of it.
+    const auto name = [combo] {
+        combo->setToolTip(combo->currentText());
+        combo->setAccessibleDescription(combo->currentText());
+    };
+    name();
+    if (!combo->property("showsWholeNames").toBool()) {
+        combo->setProperty("showsWholeNames", true);
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, name);
+    }
 }
 
 QString FigureText(long double value) {

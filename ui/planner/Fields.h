@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QLabel;
 class QWidget;
 class TNumEdit;
@@ -23,3 +24,7 @@ TResultEdit *ResultField(QWidget *parent, const char *objectName, const QString 
 QString FigureText(long double value);
 // A field's caption, whose underlined letter moves the focus to `buddy`.
 QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent);
+// Lets a choice whose names are longer than its box be read whole: the chosen name is its
+// tooltip and accessible description, following the choice. Called again after its items are
+// filled in anew.
+void ShowWholeNames(QComboBox *combo);

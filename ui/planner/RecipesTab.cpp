@@ -501,6 +501,7 @@ void RecipesTab::fillCompoundChoice(QComboBox *combo, const Compound &kept) {
         match = 0;
     }
     combo->setCurrentIndex(match);
+    ShowWholeNames(combo);
 }
 
 void RecipesTab::rebuildItemRows() {

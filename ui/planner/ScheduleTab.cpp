@@ -9,6 +9,7 @@
 #include "data/locations.h"
 #include "ui/Platform.h"
 #include "ui/planner/BuildUpPlot.h"
+#include "ui/planner/Fields.h"
 #include "ui/planner/PlannerWindow.h"
 #include "ui/planner/RecipeStore.h"
 #include "ui/text/Messages.h"
@@ -620,6 +621,7 @@ void ScheduleTab::addDoseRow(const QString &source, long double amount, DoseUnit
         }
         what->setCurrentIndex(found);
     }
+    ShowWholeNames(what);
     m_doses->setCellWidget(row, SourceColumn, what);
     m_doses->setItem(row, AmountColumn, new QTableWidgetItem(Entered(amount)));
     auto *unitBox = new QComboBox(m_doses);
