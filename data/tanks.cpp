@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <unistd.h>
 
 // A tank file:
 //
@@ -323,6 +324,15 @@ TankShelf LoadTanks(const QString &folder) {
         shelf.paths.append(std::move(path));
     }
     return shelf;
+}
+
+void RemoveTank(const QString &path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (::unlink(name.constData()) == 0)
+        return;
+    const int reason = errno;
+    if (reason != ENOENT)
+        throw Failure(Failure::UnableToWrite, {NativeFullPath(path)}, reason);
 }
 
 void SaveTank(const QString &path, const Tank &tank, const std::optional<Tank> &asRead) {

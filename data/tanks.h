@@ -90,6 +90,10 @@ TankShelf LoadTanks(const QString &folder);
 // "Cannot create the folder <path>: <reason>".
 void SaveTank(const QString &path, const Tank &tank, const std::optional<Tank> &asRead = {});
 
+// Removes the tank file at `path`; one already gone is no failure. Throws
+// Failure(UnableToWrite, {path}, reason) when the file stays.
+void RemoveTank(const QString &path);
+
 // The tank the planner opened last, kept in the settings file ([planner] lasttank); empty when
 // none. A settings file that cannot be read gives none.
 QString ReadLastTank(const QString &settingsPath);

@@ -5,6 +5,8 @@
 
 #include "windowfixture.h"
 
+#include "../data/readonly.h"
+
 #include "core/compound.h"
 #include "data/plancsv.h"
 #include "data/tanks.h"
@@ -13,6 +15,7 @@
 #include "ui/planner/PlannerWindow.h"
 #include "ui/planner/ScheduleTab.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +25,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -57,8 +61,15 @@ private slots:
         collectPlatformReports();
         m_dir = std::make_unique<QTemporaryDir>();
         QLocale::setDefault(QLocale::c());
+        m_questions.clear();
+        m_answer = true;
+        ScheduleTab::SetConfirmer([this](QWidget *, const QString &question) {
+            m_questions << question;
+            return m_answer;
+        });
     }
     void cleanup() {
+        ScheduleTab::SetConfirmer({});
         m_window.reset();
         m_dir.reset();
         stopCollecting();
@@ -68,6 +79,10 @@ private slots:
 
     void enterSeeSaveReopen();
     void damagedTankFile();
+    void renameRenames();
+    void deleteAsks_data();
+    void deleteAsks();
+    void deleteThatFails();
     void planAsCsvAndPdf_data();
     void planAsCsvAndPdf();
     void keystrokeRedraws();
@@ -85,6 +100,23 @@ private:
     // Types `text` over what the spin box holds.
     static void typeInto(QAbstractSpinBox *field, const QString &text);
 
+    // Two tanks saved before the planner opens: "Reef 60" (60 L, shown first) and "Shrimp".
+    QString saveTwoTanks();
+    // Alt+key in the planner; a button's mnemonic clicks it once its press has been shown.
+    void altKey(Qt::Key key);
+    QStringList tankFiles(const QString &folder) const {
+        return QDir(folder).entryList({QStringLiteral("*.tank")}, QDir::Files, QDir::Name);
+    }
+    QStringList listedTanks() {
+        auto *list = findIn<QComboBox>(*m_window, "tankList");
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->itemText(i);
+        return names;
+    }
+
+    QStringList m_questions;
+    bool m_answer = true;
     std::unique_ptr<QTemporaryDir> m_dir;
     PreferencesModel m_preferences;
     std::unique_ptr<PlannerWindow> m_window;
@@ -213,6 +245,117 @@ void TestSchedule::damagedTankFile() {
     QFile again(bad);
     QVERIFY(again.open(QIODevice::ReadOnly));
     QCOMPARE(again.readAll(), QByteArray("[tank]\nname=Broken\nlitres=lots\n"));
+}
+
+QString TestSchedule::saveTwoTanks() {
+    Locations where;
+    where.settingsFile = settingsPath();
+    const QString folder = TankFolder(where);
+    Tank reef;
+    reef.name = QStringLiteral("Reef 60");
+    reef.litres = 60;
+    SaveTank(TankPath(folder, reef.name), reef);
+    Tank shrimp;
+    shrimp.name = QStringLiteral("Shrimp");
+    shrimp.litres = 30;
+    SaveTank(TankPath(folder, shrimp.name), shrimp);
+    return folder;
+}
+
+void TestSchedule::altKey(Qt::Key key) {
+    QTest::keyClick(m_window.get(), key, Qt::AltModifier);
+    QPointer<QAbstractButton> pressed;
+    for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>())
+        if (button->isDown())
+            pressed = button;
+    if (pressed)
+        QVERIFY(QTest::qWaitFor([&pressed] { return !pressed || !pressed->isDown(); }));
+}
+
+// A renamed tank is saved under its new name and its old file goes; a name another tank has
+// is refused, both files kept.
+void TestSchedule::renameRenames() {
+    const QString folder = saveTwoTanks();
+    ScheduleTab *tab = openPlanner();
+    QVERIFY(tab);
+    QCOMPARE(findIn<QLineEdit>(*m_window, "tankName")->text(), QStringLiteral("Reef 60"));
+    enterDose(QStringLiteral("KNO3"), QStringLiteral("2"), {0});
+    auto *name = findIn<QLineEdit>(*m_window, "tankName");
+    const auto renameTo = [this, name](const QString &newName) {
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, newName);
+        altKey(Qt::Key_V);
+    };
+
+    renameTo(QStringLiteral("Shrimp"));
+    QCOMPARE(m_failures.size(), 1);
+    QVERIFY2(m_failures[0].contains(QDir::toNativeSeparators(TankPath(folder, "Shrimp"))),
+             qPrintable(m_failures[0]));
+    QCOMPARE(LoadTank(TankPath(folder, QStringLiteral("Shrimp"))).litres, 30.0L);
+    const auto fileOf = [&folder](const char *tank) {
+        return QFileInfo(TankPath(folder, QLatin1String(tank))).fileName();
+    };
+    QCOMPARE(tankFiles(folder), (QStringList{fileOf("Reef 60"), fileOf("Shrimp")}));
+    m_failures.clear();
+
+    renameTo(QStringLiteral("Planted 60"));
+    QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join('\n')));
+    QCOMPARE(tankFiles(folder), (QStringList{fileOf("Planted 60"), fileOf("Shrimp")}));
+    const Tank renamed = LoadTank(TankPath(folder, QStringLiteral("Planted 60")));
+    QCOMPARE(renamed.name, QStringLiteral("Planted 60"));
+    QCOMPARE(renamed.litres, 60.0L);
+    QCOMPARE(renamed.schedule.doses[0].size(), 1);
+    QCOMPARE(renamed.schedule.doses[0][0].source, QStringLiteral("KNO3"));
+    QCOMPARE(listedTanks(), (QStringList{"Shrimp", "Planted 60"}));
+}
+
+void TestSchedule::deleteAsks_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// Delete tank asks, naming the tank and its file; confirmed, the file goes and the next tank
+// is shown; cancelled, nothing changes.
+void TestSchedule::deleteAsks() {
+    QFETCH(bool, confirmed);
+    const QString folder = saveTwoTanks();
+    QVERIFY(openPlanner());
+    auto *button = findIn<QPushButton>(*m_window, "deleteTank");
+    QCOMPARE(button->accessibleName(), QStringLiteral("Delete tank"));
+    m_answer = confirmed;
+    altKey(Qt::Key_E);
+    QCOMPARE(m_questions.size(), 1);
+    const QString file = TankPath(folder, QStringLiteral("Reef 60"));
+    QVERIFY2(m_questions[0].contains(QStringLiteral("Reef 60")), qPrintable(m_questions[0]));
+    QVERIFY2(m_questions[0].contains(QDir::toNativeSeparators(file)), qPrintable(m_questions[0]));
+    QCOMPARE(QFile::exists(file), !confirmed);
+    QCOMPARE(tankFiles(folder).size(), confirmed ? 1 : 2);
+    const QStringList left = confirmed ? QStringList{"Shrimp"} : QStringList{"Reef 60", "Shrimp"};
+    QCOMPARE(listedTanks(), left);
+    QCOMPARE(findIn<QLineEdit>(*m_window, "tankName")->text(),
+             confirmed ? QStringLiteral("Shrimp") : QStringLiteral("Reef 60"));
+    QVERIFY(m_failures.isEmpty());
+}
+
+// A file the folder will not let go of: the failure names it and why, and the tank stays.
+void TestSchedule::deleteThatFails() {
+    const QString folder = saveTwoTanks();
+    QVERIFY(openPlanner());
+    const ReadOnly locked(folder, true, QDir(folder).filePath(QStringLiteral("probe")));
+    if (!locked.ok())
+        QSKIP(locked.reason());
+    altKey(Qt::Key_E);
+    QCOMPARE(m_questions.size(), 1);
+    QCOMPARE(m_failures.size(), 1);
+    const QString file = TankPath(folder, QStringLiteral("Reef 60"));
+    QVERIFY2(m_failures[0].contains(QDir::toNativeSeparators(file)), qPrintable(m_failures[0]));
+    QVERIFY2(m_failures[0].contains(QStringLiteral("denied"), Qt::CaseInsensitive),
+             qPrintable(m_failures[0]));
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(listedTanks(), (QStringList{"Reef 60", "Shrimp"}));
+    QCOMPARE(findIn<QLineEdit>(*m_window, "tankName")->text(), QStringLiteral("Reef 60"));
 }
 
 void TestSchedule::planAsCsvAndPdf_data() {

@@ -15,6 +15,7 @@
 #include "ui/text/Messages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -47,6 +49,19 @@ namespace {
 ScheduleTab::FileChooser &Chooser() {
     static ScheduleTab::FileChooser chooser;
     return chooser;
+}
+
+ScheduleTab::Confirmer &TheConfirmer() {
+    static ScheduleTab::Confirmer confirm;
+    return confirm;
+}
+
+bool Confirm(QWidget *parent, const QString &question) {
+    if (TheConfirmer())
+        return TheConfirmer()(parent, question);
+    return QMessageBox::question(parent, QCoreApplication::applicationName(), question,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString AskFile(QWidget *parent, ScheduleTab::FileQuestion question) {
@@ -163,6 +178,10 @@ ScheduleTab::FileChooser ScheduleTab::SetFileChooser(FileChooser chooser) {
     return std::exchange(Chooser(), std::move(chooser));
 }
 
+ScheduleTab::Confirmer ScheduleTab::SetConfirmer(Confirmer confirm) {
+    return std::exchange(TheConfirmer(), std::move(confirm));
+}
+
 ScheduleTab::ScheduleTab(PlannerWindow &planner) : m_planner(planner) {
     setObjectName(QStringLiteral("scheduleTab"));
     Locations where;
@@ -188,9 +207,13 @@ ScheduleTab::ScheduleTab(PlannerWindow &planner) : m_planner(planner) {
     m_save = new QPushButton(tr("Sa&ve tank"), tankBox);
     m_save->setObjectName(QStringLiteral("saveTank"));
     m_save->setAccessibleName(tr("Save tank"));
+    m_delete = new QPushButton(tr("D&elete tank"), tankBox);
+    m_delete->setObjectName(QStringLiteral("deleteTank"));
+    m_delete->setAccessibleName(tr("Delete tank"));
     pick->addWidget(m_tankList, 1);
     pick->addWidget(m_newTank);
     pick->addWidget(m_save);
+    pick->addWidget(m_delete);
     tankForm->addRow(tr("&Tank:"), pick);
     static_cast<QLabel *>(tankForm->labelForField(pick))->setBuddy(m_tankList);
     m_name = new QLineEdit(tankBox);
@@ -396,22 +419,8 @@ ScheduleTab::ScheduleTab(PlannerWindow &planner) : m_planner(planner) {
     auto guarded = [this](auto handler) {
         return [this, handler] { Platform::Guarded([this, handler] { (this->*handler)(); }); };
     };
-    connect(m_tankList, &QComboBox::activated, this, [this](int index) {
-        Platform::Guarded([this, index] {
-            const QString path = m_tankList->itemData(index).toString();
-            if (path.isEmpty() || path == m_path)
-                return;
-            try {
-                const Tank tank = LoadTank(path);
-                m_path = path;
-                m_asRead = tank;
-                showTank(tank);
-                WriteLastTank(m_planner.settingsFile(), tank.name);
-            } catch (const TankFileError &error) {
-                Platform::ReportFailure(problemText(error.problem()));
-            }
-        });
-    });
+    connect(m_tankList, &QComboBox::activated, this,
+            [this](int index) { Platform::Guarded([this, index] { openTank(index); }); });
     connect(m_newTank, &QPushButton::clicked, this, [this] {
         Tank tank;
         tank.name = tr("New tank");
@@ -424,6 +433,7 @@ ScheduleTab::ScheduleTab(PlannerWindow &planner) : m_planner(planner) {
         m_name->selectAll();
     });
     connect(m_save, &QPushButton::clicked, this, guarded(&ScheduleTab::save));
+    connect(m_delete, &QPushButton::clicked, this, guarded(&ScheduleTab::deleteTank));
     connect(m_addDose, &QPushButton::clicked, this, [this] {
         addDoseRow(QString(), 1, DoseUnit::Grams, 0);
         sourceChanged(m_doses->rowCount() - 1);
@@ -552,10 +562,26 @@ void ScheduleTab::loadShelf(const QString &select) {
             Qt::QueuedConnection);
 }
 
+void ScheduleTab::openTank(int index) {
+    const QString path = m_tankList->itemData(index).toString();
+    if (path.isEmpty() || path == m_path)
+        return;
+    try {
+        const Tank tank = LoadTank(path);
+        m_path = path;
+        m_asRead = tank;
+        showTank(tank);
+        WriteLastTank(m_planner.settingsFile(), tank.name);
+    } catch (const TankFileError &error) {
+        Platform::ReportFailure(problemText(error.problem()));
+    }
+}
+
 void ScheduleTab::showTank(const Tank &tank) {
     m_filling = true;
     m_current = tank;
     m_tankList->setCurrentIndex(m_tankList->findText(tank.name));
+    m_delete->setEnabled(!m_path.isEmpty());
     m_name->setText(tank.name);
     m_litres->setValue(double(tank.litres));
     m_netLitres->setValue(double(tank.netLitres.value_or(0)));
@@ -917,18 +943,70 @@ void ScheduleTab::save() {
     if (m_current.name.isEmpty())
         throw Failure(tr("The tank needs a name before it can be saved."));
     const QString path = TankPath(m_folder, m_current.name);
-    // A renamed tank goes to the file of its new name; the old file stays as it is.
-    const std::optional<Tank> asRead = path == m_path ? m_asRead : std::nullopt;
-    SaveTank(path, m_current, asRead);
+    // Another tank's file is never written over.
+    if (path != m_path && QFileInfo::exists(path))
+        throw Failure(tr("A tank named %1 is kept already, in %2. Choose another name, or open "
+                         "that tank to change it.")
+                          .arg(m_current.name, NativeFullPath(path)));
+    // A renamed tank is written whole to the file of its new name; its old file goes only
+    // once the new one is safely there.
+    const QString oldPath = m_path;
+    const bool renamed = !oldPath.isEmpty() && path != oldPath;
+    SaveTank(path, m_current, renamed ? std::nullopt : m_asRead);
     m_path = path;
     m_asRead = m_current;
+    m_delete->setEnabled(true);
     WriteLastTank(m_planner.settingsFile(), m_current.name);
+    std::optional<Failure> oldStays;
+    if (renamed) {
+        try {
+            RemoveTank(oldPath);
+        } catch (const Failure &failure) {
+            oldStays = failure;
+        }
+    }
     const bool filling = std::exchange(m_filling, true);
+    if (renamed && !oldStays)
+        m_tankList->removeItem(m_tankList->findData(oldPath));
     if (m_tankList->findData(path) < 0)
         m_tankList->addItem(m_current.name, path);
     m_tankList->setItemText(m_tankList->findData(path), m_current.name);
     m_tankList->setCurrentIndex(m_tankList->findData(path));
     m_filling = filling;
+    if (oldStays)
+        throw Failure(tr("The tank was saved as %1, but its old file %2 could not be deleted: %3")
+                          .arg(NativeFullPath(path), oldStays->args().value(0),
+                               Text::IoReason(oldStays->detail())));
+}
+
+void ScheduleTab::deleteTank() {
+    if (m_path.isEmpty() || !m_asRead)
+        return;
+    const QString name = m_asRead->name;
+    if (!Confirm(this, tr("Delete the tank %1? Its file %2 is removed for good.")
+                           .arg(name, NativeFullPath(m_path))))
+        return;
+    try {
+        RemoveTank(m_path);
+    } catch (const Failure &failure) {
+        throw Failure(tr("The tank %1 was not deleted: its file %2 could not be removed: %3")
+                          .arg(name, failure.args().value(0), Text::IoReason(failure.detail())));
+    }
+    const bool filling = std::exchange(m_filling, true);
+    m_tankList->removeItem(m_tankList->findData(m_path));
+    m_filling = filling;
+    m_path.clear();
+    m_asRead.reset();
+    // The first tank left, or a new one when none is.
+    if (m_tankList->count() > 0)
+        openTank(0);
+    if (m_path.isEmpty()) {
+        Tank tank;
+        tank.name = tr("My tank");
+        tank.litres = 100;
+        tank.schedule.change.start = QDate::currentDate();
+        showTank(tank);
+    }
 }
 
 QStringList ScheduleTab::planHeader() const {

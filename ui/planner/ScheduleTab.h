@@ -47,6 +47,10 @@ public:
     using FileChooser = std::function<QString(QWidget *parent, FileQuestion question)>;
     // Empty restores the real dialogs; returns the chooser it replaces.
     static FileChooser SetFileChooser(FileChooser chooser);
+    // The question before a tank is deleted, replaceable for the tests: true to go on.
+    using Confirmer = std::function<bool(QWidget *parent, const QString &question)>;
+    // Empty restores the real message box; returns the confirmer it replaces.
+    static Confirmer SetConfirmer(Confirmer confirmer);
 
     // The tank as the fields hold it now, its doses' ppm worked out for its water.
     const Tank &current() const { return m_current; }
@@ -56,8 +60,12 @@ public:
 
     // Whether the tank shown holds what its file does not (a new tank: once it doses anything).
     bool unsaved() const;
-    // Saves the tank shown into its file; throws Failure naming the file.
+    // Saves the tank shown into its file; throws Failure naming the file. A renamed tank moves
+    // to the file of its new name: the old file goes once the new one is written.
     void save();
+    // Deletes the file of the tank shown once the keeper confirms it, and shows another tank;
+    // throws Failure naming the file that stays.
+    void deleteTank();
     // The folder the tanks are kept in.
     QString folder() const { return m_folder; }
 
@@ -76,6 +84,8 @@ signals:
 
 private:
     void loadShelf(const QString &select);
+    // Loads the tank of the list's item `index` and shows it; a damaged file is reported.
+    void openTank(int index);
     void showTank(const Tank &tank);
     void addDoseRow(const QString &source, long double amount, DoseUnit unit, unsigned days);
     void sourceChanged(int row);
@@ -104,6 +114,7 @@ private:
     QDoubleSpinBox *m_tapGH = nullptr;
     QDoubleSpinBox *m_tapKH = nullptr;
     QPushButton *m_save = nullptr;
+    QPushButton *m_delete = nullptr;
     QTableWidget *m_doses = nullptr;
     QPushButton *m_addDose = nullptr;
     QPushButton *m_removeDose = nullptr;
