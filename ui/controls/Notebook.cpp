@@ -23,8 +23,10 @@ bool BoldSelectedTabBar::event(QEvent *e) {
 
 void BoldSelectedTabBar::changeEvent(QEvent *e) {
     // Before the bar lays its tabs out again in the new font.
-    if (e->type() == QEvent::FontChange)
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
         m_boldExtra.clear();
+        m_naturalSize.clear();
+    }
     QTabBar::changeEvent(e);
 }
 
@@ -41,8 +43,14 @@ int BoldSelectedTabBar::boldExtra(const QString &text) const {
 }
 
 QSize BoldSelectedTabBar::naturalSize(int index) const {
+    const QString text = tabText(index);
+    const auto known = m_naturalSize.constFind(text);
+    if (known != m_naturalSize.constEnd())
+        return *known;
     const QSize normal = QTabBar::tabSizeHint(index);
-    return QSize(normal.width() + qMax(0, boldExtra(tabText(index))), normal.height());
+    const QSize size(normal.width() + qMax(0, boldExtra(text)), normal.height());
+    m_naturalSize.insert(text, size);
+    return size;
 }
 
 QSize BoldSelectedTabBar::tabSizeHint(int index) const {

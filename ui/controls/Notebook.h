@@ -32,9 +32,11 @@ private:
     QSize naturalSize(int index) const;
 
     bool m_handlingClick = false;
-    // boldExtra() by caption in the current font: the bar asks for every tab's size on each
-    // layout, and measuring a caption means shaping it.
+    // boldExtra() and naturalSize() by caption in the current font and style: the bar asks for
+    // every tab's size on each layout, each tab's size needs every tab's, and measuring a
+    // caption means shaping it.
     mutable QHash<QString, int> m_boldExtra;
+    mutable QHash<QString, QSize> m_naturalSize;
 };
 
 // The notebook: QTabWidget only lets a subclass install its own tab bar.
