@@ -111,17 +111,6 @@ private:
         auto *label = in<QLabel>(QStringLiteral("recipeMessages"));
         return label && label->isVisible() ? label->text() : QString();
     }
-    // Alt+key in the planner, as a user reaches a field by its caption's underlined letter or
-    // presses a button by its own. A button's mnemonic clicks it once its press has been shown.
-    void altKey(Qt::Key key) {
-        QTest::keyClick(planner(), key, Qt::AltModifier);
-        QPointer<QAbstractButton> pressed;
-        for (QAbstractButton *button : planner()->findChildren<QAbstractButton *>())
-            if (button->isDown())
-                pressed = button;
-        if (pressed)
-            QVERIFY(QTest::qWaitFor([&pressed] { return !pressed || !pressed->isDown(); }));
-    }
     QWidget *focused() { return QApplication::focusWidget(); }
     // Types into the field that has the focus, over what the focus selected.
     void typeHere(const QString &text) { QTest::keyClicks(focused(), text); }
@@ -236,7 +225,7 @@ void TestPlanner::everyPartReachedByItsLetter() {
             const qsizetype amp = text.indexOf(QLatin1Char('&'));
             QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
             const auto key = Qt::Key(text.at(amp + 1).toUpper().unicode());
-            altKey(key);
+            AltKey(planner(), key);
             QVERIFY2(tabs->currentIndex() == to,
                      qPrintable(
                          QStringLiteral("%1 from %2 brought up %3")
@@ -284,7 +273,7 @@ void TestPlanner::longNamesReadWhole() {
     startWindow(TableIni);
     PlannerWindow *window = openedPlanner(QStringLiteral("click"));
     QVERIFY(window);
-    altKey(Qt::Key(part));
+    AltKey(planner(), Qt::Key(part));
     QComboBox *box = in<QComboBox>(QStringLiteral("compound1"));
     if (part == Qt::Key_C) {
         clickOn(in<QPushButton>(QStringLiteral("addDose")));
@@ -326,7 +315,7 @@ void TestPlanner::longNamesReadWhole() {
 void TestPlanner::threeSaltRecipeEndToEnd() {
     startWindow(TableIni);
     QVERIFY(openedPlanner(QStringLiteral("click")));
-    altKey(Qt::Key_N);
+    AltKey(planner(), Qt::Key_N);
     QCOMPARE(focused(), in<QLineEdit>(QStringLiteral("recipeName")));
     typeHere(QStringLiteral("Three salts"));
     QTest::keyClick(focused(), Qt::Key_Tab);
@@ -338,7 +327,7 @@ void TestPlanner::threeSaltRecipeEndToEnd() {
                                    QStringLiteral("MgSO4")};
     const QStringList amounts = {QStringLiteral("20"), QStringLiteral("3"), QStringLiteral("2")};
     for (int i = 0; i < 3; ++i) {
-        altKey(Qt::Key_A);
+        AltKey(planner(), Qt::Key_A);
         auto *compound = in<QComboBox>(QStringLiteral("compound%1").arg(i + 1));
         QVERIFY(compound);
         QCOMPARE(focused(), compound);
@@ -356,12 +345,12 @@ void TestPlanner::threeSaltRecipeEndToEnd() {
     QCOMPARE(in<TNumEdit>(QStringLiteral("teaspoon3"))->text(), QStringLiteral("5.10"));
     // 500 ml of water from the preferences, 10 ml a dose; a tank of 100 litres.
     QCOMPARE(in<TNumEdit>(QStringLiteral("recipeWater"))->text(), QStringLiteral("500"));
-    altKey(Qt::Key_O);
+    AltKey(planner(), Qt::Key_O);
     typeHere(QStringLiteral("10"));
-    altKey(Qt::Key_T);
+    AltKey(planner(), Qt::Key_T);
     QTest::keyClick(focused(), Qt::Key_Tab);
     typeHere(QStringLiteral("l"));
-    altKey(Qt::Key_T);
+    AltKey(planner(), Qt::Key_T);
     typeHere(QStringLiteral("100"));
 
     // NO3 20 g x 0.61328 / 500 ml x 10 ml / 100 l; K from KNO3 and KH2PO4 summed.
@@ -385,21 +374,21 @@ void TestPlanner::threeSaltRecipeEndToEnd() {
     QVERIFY2(messages().isEmpty(), qPrintable(messages()));
 
     // Scaled to 5 ppm NO3 a dose: the dose in ml, and what it then adds of the others.
-    altKey(Qt::Key_U);
+    AltKey(planner(), Qt::Key_U);
     QTest::keyClick(focused(), Qt::Key_Home);
     QCOMPARE(in<QComboBox>(QStringLiteral("scaleNutrient"))->currentText(), QStringLiteral("NO3"));
-    altKey(Qt::Key_P);
+    AltKey(planner(), Qt::Key_P);
     typeHere(QStringLiteral("5"));
     QCOMPARE(in<QLabel>(QStringLiteral("scaleText"))->text(),
              QStringLiteral("A dose of 20.38 ml of stock adds 5.00 ppm NO3."));
-    altKey(Qt::Key_L);
+    AltKey(planner(), Qt::Key_L);
     QCOMPARE(in<TNumEdit>(QStringLiteral("recipeDose"))->text(), QStringLiteral("20.38"));
     QCOMPARE(result(Nutrient::NO3), QStringLiteral("5.00"));
     QCOMPARE(result(Nutrient::K), QStringLiteral("3.50"));
     QCOMPARE(cell("methodComparison", 0, 2), QStringLiteral("33 % less"));
 
     // Saved now, into the settings file beside the preferences and the table.
-    altKey(Qt::Key_V);
+    AltKey(planner(), Qt::Key_V);
     QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
     {
         const std::vector<Recipe> saved = ReadRecipes(IniDocument::load(settingsPath()));
@@ -423,12 +412,12 @@ void TestPlanner::threeSaltRecipeEndToEnd() {
 
     // Exported to a file for another keeper, and imported back as a second recipe.
     m_chosenFile = m_dir->filePath(QStringLiteral("three salts.ini"));
-    altKey(Qt::Key_X);
+    AltKey(planner(), Qt::Key_X);
     const RecipeImport sent = ImportRecipes(m_chosenFile);
     QVERIFY(sent.problems.empty());
     QCOMPARE(sent.recipes.size(), std::size_t(1));
     QCOMPARE(sent.recipes[0], planner()->findChild<RecipesTab *>()->current());
-    altKey(Qt::Key_I);
+    AltKey(planner(), Qt::Key_I);
     QCOMPARE(m_asked, (QList{RecipesTab::FileQuestion::Export, RecipesTab::FileQuestion::Import}));
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->currentText(), QStringLiteral("Three salts (2)"));
@@ -464,7 +453,7 @@ void TestPlanner::damagedImport() {
         writeFile(m_chosenFile, file);
     auto *list = in<QComboBox>(QStringLiteral("recipeList"));
     const int before = list->count();
-    altKey(Qt::Key_I);
+    AltKey(planner(), Qt::Key_I);
     QCOMPARE(m_failures.size(), 1);
     QVERIFY2(m_failures[0].contains(reason), qPrintable(m_failures[0]));
     if (added == 0)
@@ -481,7 +470,7 @@ void TestPlanner::importedCompoundDiffersFromTable() {
     writeFile(m_chosenFile, "[recipe 1]\nname=From a friend\nwater=500\ndose=10\ntank=100\n"
                             "compound1=KNO3\namount1=20\ntsp1=6\nsolubility1=31\n"
                             "percent1=NO3 60; K 38.67\n");
-    altKey(Qt::Key_I);
+    AltKey(planner(), Qt::Key_I);
     QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
     const QString text = messages();
     QVERIFY2(text.contains(QStringLiteral("KNO3 as this recipe keeps it differs from your table: "
@@ -530,8 +519,8 @@ void TestPlanner::rowOffItsFormula() {
 
     // The planner says it too, for a recipe that takes the row.
     QVERIFY(openedPlanner(QStringLiteral("click")));
-    altKey(Qt::Key_N);
-    altKey(Qt::Key_A);
+    AltKey(planner(), Qt::Key_N);
+    AltKey(planner(), Qt::Key_A);
     QVERIFY(in<QComboBox>(QStringLiteral("compound1"))->currentText().startsWith("KNO3"));
     QVERIFY2(messages().contains(QStringLiteral("KNO3: the table states 60.00 % NO3, its formula "
                                                 "gives 61.33 %.")),
@@ -543,7 +532,7 @@ void TestPlanner::deleteAsksAndKeepsTheOthers() {
     QVERIFY(openedPlanner(QStringLiteral("click")));
     auto *list = in<QComboBox>(QStringLiteral("recipeList"));
     QCOMPARE(list->count(), 2);
-    altKey(Qt::Key_D);
+    AltKey(planner(), Qt::Key_D);
     QCOMPARE(m_questions.size(), 1);
     QVERIFY(m_questions[0].contains(QStringLiteral("EI macro stock, 20 gal")));
     QCOMPARE(list->count(), 1);
@@ -561,7 +550,7 @@ void TestPlanner::savedAtTheEndOfTheSession() {
     startWindow(TableIni);
     sessionEnd.watch(m_form.get());
     QVERIFY(openedPlanner(QStringLiteral("click")));
-    altKey(Qt::Key_N);
+    AltKey(planner(), Qt::Key_N);
     typeHere(QStringLiteral("Before the end"));
     QTest::keyClick(focused(), Qt::Key_Tab);
     QVERIFY(ReadRecipes(IniDocument::load(settingsPath())).empty());

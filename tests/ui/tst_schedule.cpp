@@ -102,8 +102,6 @@ private:
 
     // Two tanks saved before the planner opens: "Reef 60" (60 L, shown first) and "Shrimp".
     QString saveTwoTanks();
-    // Alt+key in the planner; a button's mnemonic clicks it once its press has been shown.
-    void altKey(Qt::Key key);
     QStringList tankFiles(const QString &folder) const {
         return QDir(folder).entryList({QStringLiteral("*.tank")}, QDir::Files, QDir::Name);
     }
@@ -262,16 +260,6 @@ QString TestSchedule::saveTwoTanks() {
     return folder;
 }
 
-void TestSchedule::altKey(Qt::Key key) {
-    QTest::keyClick(m_window.get(), key, Qt::AltModifier);
-    QPointer<QAbstractButton> pressed;
-    for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>())
-        if (button->isDown())
-            pressed = button;
-    if (pressed)
-        QVERIFY(QTest::qWaitFor([&pressed] { return !pressed || !pressed->isDown(); }));
-}
-
 // A renamed tank is saved under its new name and its old file goes; a name another tank has
 // is refused, both files kept.
 void TestSchedule::renameRenames() {
@@ -285,7 +273,7 @@ void TestSchedule::renameRenames() {
         name->setFocus();
         name->selectAll();
         QTest::keyClicks(name, newName);
-        altKey(Qt::Key_V);
+        AltKey(m_window.get(), Qt::Key_V);
     };
 
     renameTo(QStringLiteral("Shrimp"));
@@ -325,7 +313,7 @@ void TestSchedule::deleteAsks() {
     auto *button = findIn<QPushButton>(*m_window, "deleteTank");
     QCOMPARE(button->accessibleName(), QStringLiteral("Delete tank"));
     m_answer = confirmed;
-    altKey(Qt::Key_E);
+    AltKey(m_window.get(), Qt::Key_E);
     QCOMPARE(m_questions.size(), 1);
     const QString file = TankPath(folder, QStringLiteral("Reef 60"));
     QVERIFY2(m_questions[0].contains(QStringLiteral("Reef 60")), qPrintable(m_questions[0]));
@@ -346,7 +334,7 @@ void TestSchedule::deleteThatFails() {
     const ReadOnly locked(folder, true, QDir(folder).filePath(QStringLiteral("probe")));
     if (!locked.ok())
         QSKIP(locked.reason());
-    altKey(Qt::Key_E);
+    AltKey(m_window.get(), Qt::Key_E);
     QCOMPARE(m_questions.size(), 1);
     QCOMPARE(m_failures.size(), 1);
     const QString file = TankPath(folder, QStringLiteral("Reef 60"));

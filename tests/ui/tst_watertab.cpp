@@ -54,19 +54,9 @@ private:
     }
     // Opens the planner from the main window and brings up its Water part by its key.
     bool openWater();
-    // Alt+key in the planner; a button's mnemonic clicks it once its press has been shown.
-    void altKey(Qt::Key key) {
-        QTest::keyClick(planner(), key, Qt::AltModifier);
-        QPointer<QAbstractButton> pressed;
-        for (QAbstractButton *button : planner()->findChildren<QAbstractButton *>())
-            if (button->isDown())
-                pressed = button;
-        if (pressed)
-            QVERIFY(QTest::qWaitFor([&pressed] { return !pressed || !pressed->isDown(); }));
-    }
     // Reaches a field by its caption's letter and types over what it holds.
     void typeAt(Qt::Key key, const QString &text) {
-        altKey(key);
+        AltKey(planner(), key);
         QWidget *field = QApplication::focusWidget();
         QVERIFY(field);
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -83,7 +73,7 @@ private:
         typeAt(Qt::Key_H, QStringLiteral("6"));
         typeAt(Qt::Key_X, QStringLiteral("3"));
         typeAt(Qt::Key_K, QStringLiteral("3"));
-        altKey(Qt::Key_O);
+        AltKey(planner(), Qt::Key_O);
     }
     // Types a figure into a spin box of the Schedule part, as a keeper would.
     void typeInSchedule(const char *name, const QString &text) {
@@ -197,7 +187,7 @@ void TestWaterTab::solves() {
     typeAt(Qt::Key_H, QStringLiteral("6"));
     typeAt(Qt::Key_X, QStringLiteral("3"));
     typeAt(Qt::Key_K, QStringLiteral("3"));
-    altKey(Qt::Key_O);
+    AltKey(planner(), Qt::Key_O);
 
     for (int i = 0; i < ticked.size(); ++i)
         QCOMPARE(in<TNumEdit>(QStringLiteral("waterGrams%1").arg(rowOf(ticked[i])))->text(),
@@ -264,7 +254,7 @@ void TestWaterTab::co2Reading() {
     typeAt(Qt::Key_P, pH);
     typeAt(Qt::Key_E, kh);
     if (!celsius.isEmpty()) {
-        altKey(Qt::Key_T);
+        AltKey(planner(), Qt::Key_T);
         auto *correct = in<QCheckBox>(QStringLiteral("waterCorrect"));
         QVERIFY(correct->isChecked());
         QTest::keyClick(correct, Qt::Key_Tab);
@@ -369,14 +359,14 @@ void TestWaterTab::gramsForOneWaterChange() {
 
     auto *litres = in<TNumEdit>(QStringLiteral("waterLitres"));
     typeInto(litres, QStringLiteral("80"));
-    altKey(Qt::Key_W);
+    AltKey(planner(), Qt::Key_W);
     QVERIFY(in<QRadioButton>(QStringLiteral("waterPerChange"))->isChecked());
     QVERIFY(!litres->isEnabled());
     auto *note = in<QLabel>(QStringLiteral("waterChangeNote"));
     QCOMPARE(note->text(), QStringLiteral("One water change of My tank is 25.0 % of its 120.0 "
                                           "litres: the grams are for 30.00 litres."));
     QCOMPARE(shown("waterGHOut"), QStringLiteral("6.00 dGH, 107.1 ppm as CaCO3"));
-    altKey(Qt::Key_O);
+    AltKey(planner(), Qt::Key_O);
     QCOMPARE(gramsShown(), perLitres);
 
     // Half the water at a change: the same grams in twice the water.
@@ -390,7 +380,7 @@ void TestWaterTab::gramsForOneWaterChange() {
                                           "are for the litres typed."));
     QVERIFY(litres->isEnabled());
     QVERIFY(shown("waterGHOut").startsWith(QStringLiteral("2.25 dGH,")));
-    altKey(Qt::Key_F);
+    AltKey(planner(), Qt::Key_F);
     QVERIFY(in<QRadioButton>(QStringLiteral("waterPerLitres"))->isChecked());
     QVERIFY(!note->isVisible());
     QVERIFY(m_failures.isEmpty());

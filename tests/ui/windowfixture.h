@@ -12,9 +12,11 @@
 #include "ui/controls/NumEdit.h"
 #include "ui/pages/AboutPage.h"
 
+#include <QAbstractButton>
 #include <QByteArray>
 #include <QFile>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTabBar>
@@ -33,6 +35,19 @@ constexpr int ChartTab = Style::ChartPageIndex;
 constexpr int PreferencesTab = Style::PreferencesPageIndex;
 constexpr int AboutTab = Style::AboutPageIndex;
 constexpr int LinksTab = Style::LinksPageIndex;
+
+// Alt+key in `window`, as a user reaches a field by its caption's underlined letter or presses a
+// button by its own. A button's mnemonic clicks it once its press has been shown: this waits
+// for that.
+inline void AltKey(QWidget *window, Qt::Key key) {
+    QTest::keyClick(window, key, Qt::AltModifier);
+    QPointer<QAbstractButton> pressed;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (button->isDown())
+            pressed = button;
+    if (pressed)
+        QVERIFY(QTest::qWaitFor([&pressed] { return !pressed || !pressed->isDown(); }));
+}
 
 // Failure messages and beeps, collected for the test to check instead of a message box or a
 // sound. Call collectPlatformReports() from init() and stopCollecting() from cleanup().
