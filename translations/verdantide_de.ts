@@ -1144,7 +1144,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>Scale to a wanted ppm</source>
-        <translation>Auf gewünschte ppm umrechnen</translation>
+        <translation>Auf Soll-ppm umrechnen</translation>
     </message>
     <message>
         <source>Nutrient to scale to</source>
