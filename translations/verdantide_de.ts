@@ -712,7 +712,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>Dosing &amp;Planner...</source>
-        <translation>&amp;Düngeplaner...</translation>
+        <translation>Dünge&amp;planer...</translation>
     </message>
     <message>
         <source>Open the dosing planner</source>
@@ -767,7 +767,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>S&amp;chedule</source>
-        <translation>Woch&amp;enplan</translation>
+        <translation>Wo&amp;chenplan</translation>
     </message>
     <message>
         <source>In the settings file %1, section [%2], %3=%4 is not a number of ppm of 0 or more; the shipped figure is used.</source>
@@ -1140,7 +1140,7 @@ Grundlage ist die Löslichkeit von %2 mit %5 Gramm je 100ml</translation>
     </message>
     <message>
         <source>Doses a wee&amp;k:</source>
-        <translation>Dosierungen pro Wo&amp;che:</translation>
+        <translation>Dosierun&amp;gen pro Woche:</translation>
     </message>
     <message>
         <source>Scale to a wanted ppm</source>
@@ -1755,7 +1755,7 @@ pro Woche</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <translation>Als &amp;CSV speichern...</translation>
+        <translation>Als CS&amp;V speichern...</translation>
     </message>
     <message>
         <source>The tank file %1 could not be read: %2</source>
@@ -1891,7 +1891,7 @@ pro Woche</translation>
     </message>
     <message>
         <source>Tap &amp;hardness:</source>
-        <translation>&amp;Leitungswasserhärte:</translation>
+        <translation>Lei&amp;tungswasserhärte:</translation>
     </message>
     <message>
         <source>%1 settles at %2 just before a water change and %3 just after it, %4 on average over the %5-day cycle.</source>
@@ -1912,6 +1912,30 @@ pro Woche</translation>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>D&amp;elete tank</source>
+        <translation>Becken &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Delete tank</source>
+        <translation>Becken löschen</translation>
+    </message>
+    <message>
+        <source>A tank named %1 is kept already, in %2. Choose another name, or open that tank to change it.</source>
+        <translation>Ein Becken namens %1 gibt es schon, in %2. Wählen Sie einen anderen Namen oder öffnen Sie dieses Becken, um es zu ändern.</translation>
+    </message>
+    <message>
+        <source>The tank was saved as %1, but its old file %2 could not be deleted: %3</source>
+        <translation>Das Becken wurde als %1 gespeichert, aber seine alte Datei %2 konnte nicht gelöscht werden: %3</translation>
+    </message>
+    <message>
+        <source>Delete the tank %1? Its file %2 is removed for good.</source>
+        <translation>Das Becken %1 löschen? Seine Datei %2 wird endgültig entfernt.</translation>
+    </message>
+    <message>
+        <source>The tank %1 was not deleted: its file %2 could not be removed: %3</source>
+        <translation>Das Becken %1 wurde nicht gelöscht: Seine Datei %2 konnte nicht entfernt werden: %3</translation>
     </message>
 </context>
 <context>

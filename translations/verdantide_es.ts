@@ -1913,6 +1913,30 @@ semanal</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>D&amp;elete tank</source>
+        <translation>&amp;Eliminar acuario</translation>
+    </message>
+    <message>
+        <source>Delete tank</source>
+        <translation>Eliminar acuario</translation>
+    </message>
+    <message>
+        <source>A tank named %1 is kept already, in %2. Choose another name, or open that tank to change it.</source>
+        <translation>Ya hay un acuario llamado %1, en %2. Elija otro nombre o abra ese acuario para cambiarlo.</translation>
+    </message>
+    <message>
+        <source>The tank was saved as %1, but its old file %2 could not be deleted: %3</source>
+        <translation>El acuario se guardó como %1, pero no se pudo borrar su archivo anterior %2: %3</translation>
+    </message>
+    <message>
+        <source>Delete the tank %1? Its file %2 is removed for good.</source>
+        <translation>¿Eliminar el acuario %1? Su archivo %2 se borra para siempre.</translation>
+    </message>
+    <message>
+        <source>The tank %1 was not deleted: its file %2 could not be removed: %3</source>
+        <translation>No se eliminó el acuario %1: no se pudo borrar su archivo %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>TColorButton</name>

@@ -529,13 +529,13 @@ void GlossaryTest::translationsHoldTheTerms() {
                                     [entry](const GlossaryEntry &e) { return e.line == entry; });
     QVERIFY(found != glossary.entries.cend());
     for (const QString &translation : translations)
-        QVERIFY2(found->heldBy(translation),
-                 qPrintable(QStringLiteral("%1:%2: \"%3\" is translated \"%4\", without any of "
-                                           "\"%5\" (glossary line %6)")
-                                .arg(file)
-                                .arg(line)
-                                .arg(source, translation, found->target.join(QLatin1Char(';')))
-                                .arg(entry)));
+        QVERIFY2(
+            found->heldBy(translation),
+            qPrintable(QStringLiteral("%1:%2: \"%3\" is translated \"%4\", without any of "
+                                      "\"%5\" (glossary line %6)")
+                           // In one call, as the texts may hold %1 themselves.
+                           .arg(file, QString::number(line), source, translation,
+                                found->target.join(QLatin1Char(';')), QString::number(entry))));
 }
 
 QTEST_GUILESS_MAIN(GlossaryTest)
