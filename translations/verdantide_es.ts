@@ -1498,6 +1498,11 @@ semanal</translation>
         <source>KH a week:</source>
         <translation>KH por semana:</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a difference from the method that rounds to 0</comment>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleTab</name>

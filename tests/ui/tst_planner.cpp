@@ -94,6 +94,7 @@ private slots:
     void importedCompoundDiffersFromTable();
     void rowOffItsFormula();
     void deleteAsksAndKeepsTheOthers();
+    void differenceRoundingToNothing();
     void savedAtTheEndOfTheSession();
 
 private:
@@ -541,6 +542,19 @@ void TestPlanner::deleteAsksAndKeepsTheOthers() {
     // The example never was in the file; the other is not written, being no change.
     QVERIFY(ReadRecipes(IniDocument::load(settingsPath())).empty());
     QVERIFY(m_failures.isEmpty());
+}
+
+// The shipped EI example beside its own method: K 7.48 against 7.50 is 0.27 % less, which the
+// whole per cent shown rounds to nothing: neither less nor more, and no sign.
+void TestPlanner::differenceRoundingToNothing() {
+    startWindow(TableIni);
+    QVERIFY(openedPlanner(QStringLiteral("click")));
+    QCOMPARE(in<QComboBox>(QStringLiteral("recipeList"))->currentText(),
+             QStringLiteral("EI macro stock, 20 gal"));
+    QCOMPARE(cell("methodComparison", 0, 2), QStringLiteral("1 % less"));
+    QCOMPARE(cell("methodComparison", 2, 0), QStringLiteral("7.48"));
+    QCOMPARE(cell("methodComparison", 2, 2), QStringLiteral("0 %"));
+    QCOMPARE(cell("methodComparison", 2, 5), QStringLiteral("0 %"));
 }
 
 // The desktop's commit-data request (and an ending signal) saves the open planner's recipes as

@@ -91,6 +91,9 @@ QString DifferenceText(const std::optional<long double> &difference) {
     if (!difference)
         return RecipesTab::tr("none to compare");
     const QString figure = QLocale().toString(static_cast<double>(std::abs(*difference)), 'f', 0);
+    // A difference that rounds to nothing is neither less nor more (no "-0 %").
+    if (std::round(std::abs(*difference)) == 0)
+        return RecipesTab::tr("%1 %", "a difference from the method that rounds to 0").arg(figure);
     return *difference < 0 ? RecipesTab::tr("%1 % less").arg(figure)
                            : RecipesTab::tr("%1 % more").arg(figure);
 }
